@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+#include "tables/table_kind.h"
+
+namespace glyphwell {
+
+// The one process-wide state record. Main makes it; windows get it by reference.
+struct AppState {
+  TableKind OpenedTable{};  // no table until start-up has chosen one
+  bool Loading = false;
+  bool Exiting = false;
+  QString AppFolder;  // the program's folder, ending in a separator
+  QString SettingsPath;
+  std::int16_t SortState = 0;
+  std::array<std::int16_t, 256> ExportMarks{};  // -1 for a code the last marking admitted
+};
+
+}  // namespace glyphwell

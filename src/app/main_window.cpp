@@ -1,0 +1,383 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/twips.h"
+#include "product.h"
+#include "tables/table_lists.h"
+
+namespace glyphwell {
+
+namespace {
+
+QAction* AddMenuEntry(QMenu* menu, const QString& text, const char* name, bool checkable = false) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(name);
+  action->setCheckable(checkable);
+  return action;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+  setObjectName("frmMain");
+  setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromUtf8(kProductName.data(), kProductName.size()),
+                                              QString::fromUtf8(kProductVersion.data(), kProductVersion.size())));
+  CreateMenus();
+  CreateToolbar();
+
+  auto* central = new QWidget(this);
+  auto* layout = new QHBoxLayout(central);
+  layout->addWidget(CreateTables(), 1);
+  layout->addWidget(CreateOptionsPanel(), 0);
+  setCentralWidget(central);
+
+  tmrDoIt = new QTimer(this);
+  tmrDoIt->setObjectName("tmrDoIt");
+  tmrDoIt->setInterval(10);
+  tmrDoIt->setSingleShot(true);
+
+  setMinimumSize(TwipsToPixels(10500), TwipsToPixels(8850));
+  resize(minimumSize());
+}
+
+void MainWindow::CreateMenus() {
+  mnuFile = menuBar()->addMenu(tr("&File"));
+  mnuFile->setObjectName("mnuFile");
+  mnuGenerateTable = AddMenuEntry(mnuFile, tr("&Export Table.."), "mnuGenerateTable");
+  mnuFile->addSeparator()->setObjectName("Mnusep3");
+  mnuHideToSystray = AddMenuEntry(mnuFile, tr("&Hide To System Tray"), "mnuHideToSystray");
+  mnuExit = AddMenuEntry(mnuFile, tr("E&xit"), "mnuExit");
+
+  mnuOptions = menuBar()->addMenu(tr("&Options"));
+  mnuOptions->setObjectName("mnuOptions");
+  mnuCopyOnSelect = AddMenuEntry(mnuOptions, tr("&Copy On Select"), "mnuCopyOnSelect", true);
+  mnuCopyOnSelect->setChecked(true);
+  mnuMinimizeToSystray = AddMenuEntry(mnuOptions, tr("Minimize to &Systray"), "mnuMinimizeToSystray", true);
+  mnuOptions->addSeparator()->setObjectName("mnusep6");
+  mnuSelectFont = AddMenuEntry(mnuOptions, tr("&Select Tables Font.."), "mnuSelectFont");
+  mnuOptions->addSeparator()->setObjectName("mnuSep7");
+  mnuNumericalConversion = AddMenuEntry(mnuOptions, tr("&Numerical Conversion"), "mnuNumericalConversion");
+  mnuNumericalConversion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+
+  mnuHelp = menuBar()->addMenu(tr("&Help"));
+  mnuHelp->setObjectName("mnuHelp");
+  mnuAbout = AddMenuEntry(mnuHelp, tr("&About Glyphwell"), "mnuAbout");
+
+  connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+  connect(mnuCopyOnSelect, &QAction::triggered, this, [this] {
+    // The menu has already flipped its own mark; the procedure flips it, so undo Qt's flip first.
+    mnuCopyOnSelect->setChecked(!mnuCopyOnSelect->isChecked());
+    ToggleCopyOnSelect();
+  });
+}
+
+void MainWindow::CreateToolbar() {
+  tbarMain = addToolBar(tr("Main"));
+  tbarMain->setObjectName("tbarMain");
+  tbarMain->setMovable(false);
+  tbarMain->setFloatable(false);
+  tbarMain->setContextMenuPolicy(Qt::PreventContextMenu);
+  tbarMain->setIconSize(QSize(ScaleFrom96Dpi(22), ScaleFrom96Dpi(22)));
+  tbarMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+  auto addButton = [this](const QString& text, const QString& tip, const char* tag) {
+    QAction* action = tbarMain->addAction(text);
+    action->setToolTip(tip);
+    action->setProperty("tag", QString::fromLatin1(tag));
+    return action;
+  };
+  tbarMain->addSeparator();
+  tbCopyLine = addButton(tr("Copy Entry"), tr("Copy Entry"), "copyline");
+  tbAutoCopy = addButton(tr("Auto Copy"), tr("Auto Copy (Copy on select)"), "autocopy");
+  tbarMain->addSeparator();
+  tbExport = addButton(tr("Export"), tr("Export Table to file"), "export");
+  tbarMain->addSeparator();
+  tbNumberSystem = addButton(tr("Numbers"), tr("Number System Conversion"), "numbersystem");
+  tbarMain->addSeparator();
+  tbFont = addButton(tr("Font"), tr("Change Font"), "font");
+  tbarMain->addSeparator();
+
+  connect(tbAutoCopy, &QAction::triggered, this, &MainWindow::ToggleCopyOnSelect);
+
+  CreateCopyFrames();
+}
+
+void MainWindow::CreateCopyFrames() {
+  auto* spacer = new QWidget(tbarMain);
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  tbarMain->addWidget(spacer);
+
+  auto* holder = new QWidget(tbarMain);
+  auto* holderLayout = new QHBoxLayout(holder);
+  holderLayout->setContentsMargins(0, 0, 0, 0);
+  auto makeFrame = [holder, holderLayout](const char* frameName, const char* boxName, QComboBox*& box) {
+    auto* frame = new QFrame(holder);
+    frame->setObjectName(frameName);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QObject::tr("Copy:"), frame);
+    box = new QComboBox(frame);
+    box->setObjectName(boxName);
+    box->setEditable(false);
+    box->setMinimumWidth(TwipsToPixels(2505));
+    label->setBuddy(box);
+    layout->addWidget(label);
+    layout->addWidget(box);
+    holderLayout->addWidget(frame);
+    return frame;
+  };
+  fraCopyASCII = makeFrame("fraCopyASCII", "cmbCopyASCII", cmbCopyASCII);
+  fraCopyHTML = makeFrame("fraCopyHTML", "cmbCopyHTML", cmbCopyHTML);
+  fraCopyVK = makeFrame("fraCopyVK", "cmbCopyVK", cmbCopyVK);
+  fraCopyHTML->hide();
+  fraCopyVK->hide();
+  tbarMain->addWidget(holder);
+}
+
+QWidget* MainWindow::CreateTables() {
+  tsTableSelect = new QTabWidget(this);
+  tsTableSelect->setObjectName("tsTableSelect");
+  const std::pair<TableKind, QString> tabs[] = {
+      {TableKind::Ascii, tr("&ASCII Codes")},
+      {TableKind::Html, tr("H&TML Codes")},
+      {TableKind::VirtualKey, tr("&Virtual Key Codes")},
+  };
+  for (const auto& [table, caption] : tabs) {
+    auto* page = new QWidget(tsTableSelect);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QTreeWidget* list = CreateTableList(table, page);
+    layout->addWidget(list);
+    tsTableSelect->addTab(page, caption);
+    switch (table) {
+      case TableKind::Ascii: lvASCII = list; break;
+      case TableKind::Html: lvHTML = list; break;
+      case TableKind::VirtualKey: lvVK = list; break;
+    }
+  }
+  connect(tsTableSelect, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);
+  return tsTableSelect;
+}
+
+QWidget* MainWindow::CreateOptionsPanel() {
+  fraRightMenu = new QGroupBox(tr("Options"), this);
+  fraRightMenu->setObjectName("fraRightMenu");
+  fraRightMenu->setFixedWidth(TwipsToPixels(2985));
+  auto* layout = new QVBoxLayout(fraRightMenu);
+  fraDisplay = CreateCategoryFrame(CategoryGroup::Character, tr("&Display"), "fraDisplay");
+  fraKeys = CreateCategoryFrame(CategoryGroup::Key, tr("Display"), "fraKeys");
+  fraKeys->hide();
+  layout->addWidget(fraDisplay);
+  layout->addWidget(fraKeys);
+  CreateSearchFrames();
+  layout->addWidget(fraToolsASCIIHTML);
+  layout->addWidget(fraVKFastSearch);
+  layout->addStretch(1);
+  return fraRightMenu;
+}
+
+QGroupBox* MainWindow::CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name) {
+  auto* frame = new QGroupBox(caption, fraRightMenu);
+  frame->setObjectName(name);
+  auto* layout = new QVBoxLayout(frame);
+
+  std::vector<const Category*> byPlace;
+  for (const Category& category : Categories()) {
+    if (category.group == group) byPlace.push_back(&category);
+  }
+  std::sort(byPlace.begin(), byPlace.end(), [](const Category* a, const Category* b) { return a->place < b->place; });
+  for (const Category* category : byPlace) {
+    auto* box = new QCheckBox(QString::fromUtf8(category->caption.data(), category->caption.size()), frame);
+    box->setObjectName(QString::fromUtf8(category->box.data(), category->box.size()));
+    box->setProperty("tag", QString::fromUtf8(GroupTag(group).data(), GroupTag(group).size()));
+    SetBoxState(box, category->initiallyTicked ? 1 : 0);
+    layout->addWidget(box);
+    // A user's click never lands on the grayed state; only a stored setting can put a box there.
+    connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
+    connect(box, &QCheckBox::stateChanged, this, &MainWindow::ApplyCategoryChange);
+  }
+  // The walk order, not the place order, is the order every procedure visits the boxes in.
+  for (const Category& category : Categories()) {
+    if (category.group != group) continue;
+    auto* box = frame->findChild<QCheckBox*>(QString::fromUtf8(category.box.data(), category.box.size()));
+    categoryBoxes.push_back(box);
+    if (category.box == "chkWhiteSpaces") chkWhiteSpaces = box;
+  }
+
+  auto* buttons = new QHBoxLayout();
+  auto* selectAll = new QPushButton(tr("&Select All"), frame);
+  auto* deselectAll = new QPushButton(tr("&Deselect All"), frame);
+  buttons->addWidget(selectAll);
+  buttons->addWidget(deselectAll);
+  layout->addLayout(buttons);
+  if (group == CategoryGroup::Character) {
+    cmdSelectAll = selectAll;
+    cmdDeselect = deselectAll;
+    selectAll->setObjectName("cmdSelectAll");
+    deselectAll->setObjectName("cmdDeselect");
+    connect(selectAll, &QPushButton::clicked, this, [this] { SetCharacterCategories(1); });
+    connect(deselectAll, &QPushButton::clicked, this, [this] { SetCharacterCategories(0); });
+  } else {
+    cmdVKSelectAll = selectAll;
+    cmdVKDeselectAll = deselectAll;
+    selectAll->setObjectName("cmdVKSelectAll");
+    deselectAll->setObjectName("cmdVKDeselectAll");
+    connect(selectAll, &QPushButton::clicked, this, [this] { SetKeyCategories(1); });
+    connect(deselectAll, &QPushButton::clicked, this, [this] { SetKeyCategories(0); });
+  }
+  return frame;
+}
+
+void MainWindow::CreateSearchFrames() {
+  auto makeSearchBox = [](QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(1);
+    box->setAlignment(Qt::AlignCenter);
+    QFont font = box->font();
+    font.setPointSizeF(9.75);
+    box->setFont(font);
+    return box;
+  };
+
+  fraToolsASCIIHTML = new QGroupBox(tr("&Fast Search (Hotkey: F3)"), fraRightMenu);
+  fraToolsASCIIHTML->setObjectName("fraToolsASCIIHTML");
+  auto* charLayout = new QVBoxLayout(fraToolsASCIIHTML);
+  auto* charLabel = new QLabel(tr("Type or paste any character:"), fraToolsASCIIHTML);
+  txtFastSearchASCIIHTML = makeSearchBox(fraToolsASCIIHTML, "txtFastSearchASCIIHTML");
+  cmdPasteFastSearchASCIIHTML = new QPushButton(tr("&Paste from Clipboard"), fraToolsASCIIHTML);
+  cmdPasteFastSearchASCIIHTML->setObjectName("cmdPasteFastSearchASCIIHTML");
+  charLayout->addWidget(charLabel);
+  charLayout->addWidget(txtFastSearchASCIIHTML);
+  charLayout->addWidget(cmdPasteFastSearchASCIIHTML);
+
+  fraVKFastSearch = new QGroupBox(tr("&Fast Search (Hotkey: F3)"), fraRightMenu);
+  fraVKFastSearch->setObjectName("fraVKFastSearch");
+  auto* keyLayout = new QVBoxLayout(fraVKFastSearch);
+  auto* keyLabel = new QLabel(tr("Click on textbox and press a key"), fraVKFastSearch);
+  keyLabel->setWordWrap(true);
+  txtVKSEARCH = makeSearchBox(fraVKFastSearch, "txtVKSEARCH");
+  keyLayout->addWidget(keyLabel);
+  keyLayout->addWidget(txtVKSEARCH);
+  fraVKFastSearch->hide();
+}
+
+QTreeWidget* MainWindow::List(TableKind table) const {
+  switch (table) {
+    case TableKind::Ascii: return lvASCII;
+    case TableKind::Html: return lvHTML;
+    case TableKind::VirtualKey: return lvVK;
+  }
+  return nullptr;
+}
+
+QComboBox* MainWindow::CopyFormBox(TableKind table) const {
+  switch (table) {
+    case TableKind::Ascii: return cmbCopyASCII;
+    case TableKind::Html: return cmbCopyHTML;
+    case TableKind::VirtualKey: return cmbCopyVK;
+  }
+  return nullptr;
+}
+
+BoxStates MainWindow::CategoryStates() const {
+  BoxStates states;
+  for (const QCheckBox* box : categoryBoxes) states.emplace(box->objectName().toStdString(), BoxState(box));
+  return states;
+}
+
+void MainWindow::SelectTable() {
+  const int index = tsTableSelect->currentIndex() + 1;
+  if (index == 1 || index == 2) {
+    fraDisplay->show();
+    fraKeys->hide();
+    chkWhiteSpaces->setVisible(index == 1);
+  } else {
+    fraDisplay->hide();
+    fraKeys->show();
+  }
+  state_.OpenedTable = static_cast<TableKind>(index);
+  ShowOpenedTable();
+}
+
+void MainWindow::ShowOpenedTable() {
+  const int opened = static_cast<int>(state_.OpenedTable);
+  if (!IsTableKind(opened)) return;
+  const bool characters = state_.OpenedTable != TableKind::VirtualKey;
+  // Code as well as the user may change the table; keep the tab strip in step without re-entering.
+  if (tsTableSelect->currentIndex() != opened - 1) {
+    const QSignalBlocker blocker(tsTableSelect);
+    tsTableSelect->setCurrentIndex(opened - 1);
+  }
+  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
+    List(table)->setVisible(table == state_.OpenedTable);
+  }
+  List(state_.OpenedTable)->setFocus();
+  fraToolsASCIIHTML->setVisible(characters);
+  fraVKFastSearch->setVisible(!characters);
+  if (state_.OpenedTable == TableKind::Ascii) chkWhiteSpaces->show();
+  if (state_.OpenedTable == TableKind::Html) chkWhiteSpaces->hide();
+  ShowCopyFrame();
+}
+
+void MainWindow::ShowCopyFrame() {
+  const int opened = static_cast<int>(state_.OpenedTable);
+  if (!IsTableKind(opened)) return;
+  fraCopyASCII->setVisible(state_.OpenedTable == TableKind::Ascii);
+  fraCopyHTML->setVisible(state_.OpenedTable == TableKind::Html);
+  fraCopyVK->setVisible(state_.OpenedTable == TableKind::VirtualKey);
+}
+
+void MainWindow::ToggleCopyOnSelect() { mnuCopyOnSelect->setChecked(!mnuCopyOnSelect->isChecked()); }
+
+void MainWindow::ApplyCategoryChange() {
+  if (state_.Loading) return;
+  if (state_.OpenedTable == TableKind::VirtualKey) {
+    RegenerateTable(*this, TableKind::VirtualKey, false);
+  } else {
+    RegenerateTable(*this, TableKind::Ascii, false);
+    RegenerateTable(*this, TableKind::Html, false);
+  }
+  chkWhiteSpaces->setVisible(state_.OpenedTable == TableKind::Ascii);
+  ShowOpenedTable();
+}
+
+void MainWindow::SetCharacterCategories(int state) {
+  state_.Loading = true;
+  for (QCheckBox* box : categoryBoxes) {
+    if (box->property("tag").toString() == QLatin1String("dchk")) SetBoxState(box, state);
+  }
+  state_.Loading = false;
+  RegenerateTable(*this, TableKind::Ascii, false);
+  RegenerateTable(*this, TableKind::Html, false);
+  chkWhiteSpaces->setVisible(state_.OpenedTable == TableKind::Ascii);
+  ShowOpenedTable();
+}
+
+void MainWindow::SetKeyCategories(int state) {
+  state_.Loading = true;
+  for (QCheckBox* box : categoryBoxes) {
+    if (box->property("tag").toString() == QLatin1String("vchk")) SetBoxState(box, state);
+  }
+  state_.Loading = false;
+  RegenerateTable(*this, TableKind::VirtualKey, false);
+}
+
+}  // namespace glyphwell

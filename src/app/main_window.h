@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <vector>
+
+#include "app/app_state.h"
+#include "tables/categories.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+
+namespace glyphwell {
+
+// The main window: the three tables on a tab strip, their categories and searches beside them,
+// the copy forms on the toolbar. It wires events to the procedures that own them.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+
+  AppState& State() { return state_; }
+  QTreeWidget* List(TableKind table) const;
+  QComboBox* CopyFormBox(TableKind table) const;
+  BoxStates CategoryStates() const;
+
+  void SelectTable();
+  void ShowOpenedTable();
+  void ShowCopyFrame();
+  void ToggleCopyOnSelect();
+  void ApplyCategoryChange();
+  void SetCharacterCategories(int state);
+  void SetKeyCategories(int state);
+
+  // Controls, named as the program's documentation and settings know them.
+  QToolBar* tbarMain = nullptr;
+  QAction* tbCopyLine = nullptr;
+  QAction* tbAutoCopy = nullptr;
+  QAction* tbExport = nullptr;
+  QAction* tbNumberSystem = nullptr;
+  QAction* tbFont = nullptr;
+  QFrame* fraCopyASCII = nullptr;
+  QFrame* fraCopyHTML = nullptr;
+  QFrame* fraCopyVK = nullptr;
+  QComboBox* cmbCopyASCII = nullptr;
+  QComboBox* cmbCopyHTML = nullptr;
+  QComboBox* cmbCopyVK = nullptr;
+
+  QTabWidget* tsTableSelect = nullptr;
+  QTreeWidget* lvASCII = nullptr;
+  QTreeWidget* lvHTML = nullptr;
+  QTreeWidget* lvVK = nullptr;
+
+  QGroupBox* fraRightMenu = nullptr;
+  QGroupBox* fraDisplay = nullptr;
+  QGroupBox* fraKeys = nullptr;
+  std::vector<QCheckBox*> categoryBoxes;  // all eighteen, in walk order
+  QCheckBox* chkWhiteSpaces = nullptr;
+  QPushButton* cmdSelectAll = nullptr;
+  QPushButton* cmdDeselect = nullptr;
+  QPushButton* cmdVKSelectAll = nullptr;
+  QPushButton* cmdVKDeselectAll = nullptr;
+
+  QGroupBox* fraToolsASCIIHTML = nullptr;
+  QLineEdit* txtFastSearchASCIIHTML = nullptr;
+  QPushButton* cmdPasteFastSearchASCIIHTML = nullptr;
+  QGroupBox* fraVKFastSearch = nullptr;
+  QLineEdit* txtVKSEARCH = nullptr;
+  QTimer* tmrDoIt = nullptr;
+
+  QMenu* mnuFile = nullptr;
+  QAction* mnuGenerateTable = nullptr;
+  QAction* mnuHideToSystray = nullptr;
+  QAction* mnuExit = nullptr;
+  QMenu* mnuOptions = nullptr;
+  QAction* mnuCopyOnSelect = nullptr;
+  QAction* mnuMinimizeToSystray = nullptr;
+  QAction* mnuSelectFont = nullptr;
+  QAction* mnuNumericalConversion = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QAction* mnuAbout = nullptr;
+
+ signals:
+  void tableRebuilt(glyphwell::TableKind table);
+
+ private:
+  void CreateMenus();
+  void CreateToolbar();
+  void CreateCopyFrames();
+  QWidget* CreateTables();
+  QWidget* CreateOptionsPanel();
+  QGroupBox* CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name);
+  void CreateSearchFrames();
+
+  AppState& state_;
+};
+
+}  // namespace glyphwell
+
+Q_DECLARE_METATYPE(glyphwell::TableKind)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace glyphwell {
+
+using Code = std::int16_t;  // 0..255
+
+enum class TableKind : int { Ascii = 1, Html = 2, VirtualKey = 3 };
+
+inline constexpr bool IsTableKind(int value) { return value >= 1 && value <= 3; }
+
+}  // namespace glyphwell

@@ -1,0 +1,142 @@
+#include "tables/table_lists.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <array>
+
+#include "app/main_window.h"
+#include "app/twips.h"
+#include "lookup/sort.h"
+#include "tables/ansi_qt.h"
+#include "tables/table_data.h"
+
+namespace glyphwell {
+
+namespace {
+
+struct ColumnSpec {
+  const char* header;
+  int width;  // pixels at 96 dpi
+};
+
+struct ListSpec {
+  const char* name;
+  std::array<ColumnSpec, 6> columns;
+  int columnCount;
+  bool centredSecond;  // the CHAR column
+};
+
+constexpr ListSpec kListSpecs[] = {
+    {"lvASCII",
+     {{{"DEC", 38}, {"CHAR", 49}, {"HEX", 38}, {"OCT", 38}, {"BIN", 80}, {"Description", 187}}},
+     6,
+     true},
+    {"lvHTML", {{{"DEC", 38}, {"CHAR", 49}, {"HTML", 67}, {"HTML2", 80}, {"Description", 187}}}, 5, true},
+    {"lvVK", {{{"DEC", 40}, {"Constant", 133}, {"HEX", 40}, {"Description", 200}}}, 4, false},
+};
+
+const ListSpec& SpecOf(TableKind table) { return kListSpecs[static_cast<int>(table) - 1]; }
+
+void FillRows(QTreeWidget* list, TableKind table, Code first, Code last) {
+  const bool centred = SpecOf(table).centredSecond;
+  QList<QTreeWidgetItem*> items;
+  items.reserve(last - first + 1);
+  for (int code = first; code <= last; ++code) {
+    QStringList texts;
+    for (const std::string& text : RowTexts(table, static_cast<Code>(code))) texts.append(FromAnsi(text));
+    auto* item = new QTreeWidgetItem(texts);
+    if (centred) item->setTextAlignment(1, Qt::AlignCenter);
+    items.append(item);
+  }
+  list->addTopLevelItems(items);
+}
+
+}  // namespace
+
+int BoxState(const QCheckBox* box) {
+  switch (box->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+  }
+}
+
+void SetBoxState(QCheckBox* box, int state) {
+  box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+QTreeWidget* CreateTableList(TableKind table, QWidget* parent) {
+  const ListSpec& spec = SpecOf(table);
+  auto* list = new QTreeWidget(parent);
+  list->setObjectName(spec.name);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setAllColumnsShowFocus(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setColumnCount(spec.columnCount);
+  QStringList headers;
+  for (int c = 0; c < spec.columnCount; ++c) headers.append(spec.columns[c].header);
+  list->setHeaderLabels(headers);
+  for (int c = 0; c < spec.columnCount; ++c) {
+    list->headerItem()->setTextAlignment(c, (c == 1 && spec.centredSecond) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    list->setColumnWidth(c, ScaleFrom96Dpi(spec.columns[c].width));
+  }
+  list->header()->setSectionsMovable(false);
+  list->header()->setStretchLastSection(true);
+  return list;
+}
+
+void FillAsciiRows(QTreeWidget* list, Code first, Code last) { FillRows(list, TableKind::Ascii, first, last); }
+void FillHtmlRows(QTreeWidget* list, Code first, Code last) { FillRows(list, TableKind::Html, first, last); }
+
+void FillKeyRows(QTreeWidget* list, Code first, Code last) {
+  FillRows(list, TableKind::VirtualKey, first, last);
+  MoveSecondColumnFirst(list);
+}
+
+void MoveSecondColumnFirst(QTreeWidget* list) {
+  QHeaderView* header = list->header();
+  header->moveSection(header->visualIndex(1), 0);
+}
+
+void AddCodeRange(MainWindow& window, TableKind table, Code first, Code last, bool markOnly) {
+  if (markOnly) {
+    for (int code = first; code <= last; ++code) window.State().ExportMarks[static_cast<std::size_t>(code)] = -1;
+    return;
+  }
+  switch (table) {
+    case TableKind::Ascii: FillAsciiRows(window.lvASCII, first, last); break;
+    case TableKind::Html: FillHtmlRows(window.lvHTML, first, last); break;
+    case TableKind::VirtualKey: FillKeyRows(window.lvVK, first, last); break;
+  }
+}
+
+void ClearExportMarks(MainWindow& window) { window.State().ExportMarks.fill(0); }
+
+void RegenerateTable(MainWindow& window, TableKind table, bool markOnly) {
+  if (!markOnly) {
+    window.List(table)->clear();
+    if (table == TableKind::Ascii) window.chkWhiteSpaces->show();
+    if (table == TableKind::Html) window.chkWhiteSpaces->hide();
+  }
+  for (const CodeRange& range : TableRanges(table, window.CategoryStates())) {
+    AddCodeRange(window, table, range.first, range.last, markOnly);
+  }
+  if (!markOnly) {
+    ReapplySort(window, table);
+    emit window.tableRebuilt(table);
+  }
+}
+
+void BuildAllTables(MainWindow& window) {
+  window.State().SortState = 1;
+  MoveSecondColumnFirst(window.lvASCII);
+  MoveSecondColumnFirst(window.lvHTML);
+  for (TableKind table : {TableKind::Html, TableKind::VirtualKey, TableKind::Ascii}) {
+    RegenerateTable(window, table, false);
+  }
+}
+
+}  // namespace glyphwell

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X server, waits for its window, keeps a screenshot
+# beside the test log and leaves through File, Exit as a user would.
+set -euo pipefail
+binary=$1
+out=$2
+
+if [ -z "${E2E_INSIDE:-}" ]; then
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$binary" "$work/glyphwell"   # a folder of its own, so its settings.ini lands there
+
+"$work/glyphwell" &
+pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Glyphwell 1\.0$' | head -n 1)
+[ -n "$win" ] || { echo "main window never appeared"; exit 1; }
+sleep 1
+import -window root "$out/e2e_startup.png"
+echo "screenshot: $out/e2e_startup.png"
+
+# File menu (left end of the menu bar), then its Exit entry by its access key.
+xdotool mousemove --window "$win" 20 8 click 1
+sleep 0.5
+xdotool key x
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  kill "$pid"
+  echo "the program did not end on File, Exit"
+  exit 1
+fi
+wait "$pid"

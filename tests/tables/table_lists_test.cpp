@@ -1,0 +1,149 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/main_window.h"
+#include "tables/table_lists.h"
+
+using namespace glyphwell;
+
+// The category boxes and the three lists of a freshly built main window.
+class TableListsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+
+  QCheckBox* Box(const char* name) { return window_->findChild<QCheckBox*>(name); }
+  QPushButton* Button(const char* name) { return window_->findChild<QPushButton*>(name); }
+  void ShowTable(int tab) { window_->tsTableSelect->setCurrentIndex(tab - 1); }
+
+ private slots:
+  void init() {
+    state_ = std::make_unique<AppState>();
+    window_ = std::make_unique<MainWindow>(*state_);
+    window_->show();
+    state_->Loading = true;
+    window_->SelectTable();
+    BuildAllTables(*window_);
+    window_->ShowOpenedTable();
+    state_->Loading = false;
+  }
+  void cleanup() {
+    window_.reset();
+    state_.reset();
+  }
+
+  void initialTablesHoldTheirCounts() {
+    QCOMPARE(window_->lvASCII->topLevelItemCount(), 224);
+    QCOMPARE(window_->lvHTML->topLevelItemCount(), 224);
+    QCOMPARE(window_->lvVK->topLevelItemCount(), 253);
+    QCOMPARE(window_->lvASCII->topLevelItem(0)->text(0), QStringLiteral("32"));
+    QCOMPARE(window_->lvHTML->topLevelItem(6)->text(3), QStringLiteral("&amp;"));
+  }
+
+  void selectAllOnHtmlTableFillsAsciiTableAndRebuildsEachOnce() {
+    ShowTable(2);
+    QVERIFY(Box("chkWhiteSpaces")->isHidden());
+    QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
+    QTest::mouseClick(Button("cmdDeselect"), Qt::LeftButton);
+    QCOMPARE(window_->lvASCII->topLevelItemCount(), 0);
+    QCOMPARE(window_->lvHTML->topLevelItemCount(), 0);
+    QTest::mouseClick(Button("cmdSelectAll"), Qt::LeftButton);
+    QCOMPARE(rebuilt.count(), 4);  // ASCII and HTML, once per button
+    QCOMPARE(rebuilt.at(2).at(0).value<TableKind>(), TableKind::Ascii);
+    QCOMPARE(rebuilt.at(3).at(0).value<TableKind>(), TableKind::Html);
+    QCOMPARE(window_->lvASCII->topLevelItemCount(), 256);
+    QCOMPARE(window_->lvHTML->topLevelItemCount(), 224);
+    QVERIFY(Box("chkWhiteSpaces")->isHidden());
+  }
+
+  void keyButtonsRebuildOnlyTheKeyTable() {
+    ShowTable(3);
+    QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
+    QTest::mouseClick(Button("cmdVKDeselectAll"), Qt::LeftButton);
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(window_->lvVK->topLevelItemCount(), 0);
+    QTest::mouseClick(Button("cmdVKSelectAll"), Qt::LeftButton);
+    QCOMPARE(window_->lvVK->topLevelItemCount(), 253);
+    QCOMPARE(window_->lvASCII->topLevelItemCount(), 224);
+  }
+
+  void oneBoxRebuildsItsGroup() {
+    QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
+    Box("chkWhiteSpaces")->click();
+    QCOMPARE(rebuilt.count(), 2);
+    QCOMPARE(window_->lvASCII->topLevelItemCount(), 256);
+    QCOMPARE(window_->lvHTML->topLevelItemCount(), 224);
+    ShowTable(3);
+    Box("chkVKLetters")->click();
+    QCOMPARE(rebuilt.count(), 3);
+    QCOMPARE(window_->lvVK->topLevelItemCount(), 253 - 26);
+  }
+
+  void grayedBoxCountsAsUnticked() {
+    SetBoxState(Box("chkNumbers"), 2);
+    QCOMPARE(window_->lvASCII->topLevelItemCount(), 214);
+    QCOMPARE(window_->lvHTML->topLevelItemCount(), 214);
+  }
+
+  void loadingKeepsBoxChangesFromRebuilding() {
+    QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
+    state_->Loading = true;
+    SetBoxState(Box("chkSymbols"), 0);
+    SetBoxState(Box("chkMouse"), 0);
+    state_->Loading = false;
+    QCOMPARE(rebuilt.count(), 0);
+    QCOMPARE(window_->lvASCII->topLevelItemCount(), 224);
+  }
+
+  void markingLeavesListsAlone() {
+    ClearExportMarks(*window_);
+    RegenerateTable(*window_, TableKind::Html, true);
+    int marked = 0;
+    for (auto mark : state_->ExportMarks) marked += mark == -1;
+    QCOMPARE(marked, 224);
+    QCOMPARE(state_->ExportMarks[0], std::int16_t{0});
+    QCOMPARE(window_->lvHTML->topLevelItemCount(), 224);
+    QCOMPARE(state_->OpenedTable, TableKind::Ascii);
+  }
+
+  void displayOrderPutsCharAndConstantFirstAfterRebuilds() {
+    QCOMPARE(window_->lvASCII->header()->logicalIndex(0), 1);
+    QCOMPARE(window_->lvHTML->header()->logicalIndex(0), 1);
+    QCOMPARE(window_->lvVK->header()->logicalIndex(0), 1);
+    ShowTable(3);
+    QTest::mouseClick(Button("cmdVKDeselectAll"), Qt::LeftButton);
+    QTest::mouseClick(Button("cmdVKSelectAll"), Qt::LeftButton);
+    QCOMPARE(window_->lvVK->header()->logicalIndex(0), 1);
+    QCOMPARE(window_->lvVK->header()->logicalIndex(1), 0);
+    QCOMPARE(window_->lvASCII->headerItem()->text(1), QStringLiteral("CHAR"));
+    QCOMPARE(window_->lvVK->headerItem()->text(3), QStringLiteral("Description"));
+  }
+
+  void tabSwitchShowsTheTablesFrames() {
+    auto visibleState = [this] {
+      return QList<bool>{window_->lvASCII->isVisibleTo(window_.get()), window_->lvHTML->isVisibleTo(window_.get()),
+                         window_->lvVK->isVisibleTo(window_.get()), !window_->fraDisplay->isHidden(),
+                         !window_->fraKeys->isHidden(), !window_->chkWhiteSpaces->isHidden(),
+                         !window_->fraToolsASCIIHTML->isHidden(), !window_->fraVKFastSearch->isHidden()};
+    };
+    QCOMPARE(visibleState(), (QList<bool>{true, false, false, true, false, true, true, false}));
+    ShowTable(2);
+    QCOMPARE(state_->OpenedTable, TableKind::Html);
+    QCOMPARE(visibleState(), (QList<bool>{false, true, false, true, false, false, true, false}));
+    ShowTable(3);
+    QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
+    QCOMPARE(visibleState(), (QList<bool>{false, false, true, false, true, false, false, true}));
+    ShowTable(1);
+    QCOMPARE(visibleState(), (QList<bool>{true, false, false, true, false, true, true, false}));
+  }
+};
+
+QTEST_MAIN(TableListsTest)
+#include "table_lists_test.moc"
