@@ -1,0 +1,27 @@
+#include "app/desktop.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWidget>
+#include <QWindow>
+
+namespace glyphwell {
+
+void SetAlwaysOnTop(QWidget* window, bool onTop) {
+  if (!window) return;
+  // On the native window the flag changes the band in place; QWidget::setWindowFlag would hide
+  // the window and let the window manager place it anew.
+  if (QWindow* handle = window->windowHandle()) {
+    handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    return;
+  }
+  window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // not shown yet: nothing to keep in place
+}
+
+void ShellOpen(const QString& target) {
+  const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
+  QDesktopServices::openUrl(url);
+}
+
+}  // namespace glyphwell
