@@ -80,7 +80,12 @@ void MainWindow::CreateMenus() {
   mnuHelp->setObjectName("mnuHelp");
   mnuAbout = AddMenuEntry(mnuHelp, tr("&About Glyphwell"), "mnuAbout");
 
+  connect(mnuGenerateTable, &QAction::triggered, this, &MainWindow::OpenExportDialog);
+  connect(mnuHideToSystray, &QAction::triggered, this, &MainWindow::HideToTray);
   connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+  connect(mnuSelectFont, &QAction::triggered, this, &MainWindow::ChooseTableFont);
+  connect(mnuNumericalConversion, &QAction::triggered, this, &MainWindow::OpenNumberConversion);
+  connect(mnuAbout, &QAction::triggered, this, &MainWindow::OpenAbout);
   connect(mnuCopyOnSelect, &QAction::triggered, this, [this] {
     // The menu has already flipped its own mark; the procedure flips it, so undo Qt's flip first.
     mnuCopyOnSelect->setChecked(!mnuCopyOnSelect->isChecked());
@@ -114,7 +119,7 @@ void MainWindow::CreateToolbar() {
   tbFont = addButton(tr("Font"), tr("Change Font"), "font");
   tbarMain->addSeparator();
 
-  connect(tbAutoCopy, &QAction::triggered, this, &MainWindow::ToggleCopyOnSelect);
+  connect(tbarMain, &QToolBar::actionTriggered, this, &MainWindow::OnToolbarButton);
 
   CreateCopyFrames();
 }
@@ -344,6 +349,23 @@ void MainWindow::ShowCopyFrame() {
   fraCopyHTML->setVisible(state_.OpenedTable == TableKind::Html);
   fraCopyVK->setVisible(state_.OpenedTable == TableKind::VirtualKey);
 }
+
+void MainWindow::OnToolbarButton(QAction* button) {
+  const QString tag = button->property("tag").toString();
+  if (tag == QLatin1String("numbersystem")) OpenNumberConversion();
+  else if (tag == QLatin1String("copyline")) CopySelectedEntry();
+  else if (tag == QLatin1String("autocopy")) ToggleCopyOnSelect();
+  else if (tag == QLatin1String("export")) OpenExportDialog();
+  else if (tag == QLatin1String("font")) ChooseTableFont();
+}
+
+// Commands whose windows and services arrive with their own subsystems.
+void MainWindow::CopySelectedEntry() {}
+void MainWindow::OpenExportDialog() {}
+void MainWindow::OpenNumberConversion() {}
+void MainWindow::OpenAbout() {}
+void MainWindow::ChooseTableFont() {}
+void MainWindow::HideToTray() {}
 
 void MainWindow::ToggleCopyOnSelect() { mnuCopyOnSelect->setChecked(!mnuCopyOnSelect->isChecked()); }
 

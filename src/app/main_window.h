@@ -44,6 +44,15 @@ class MainWindow : public QMainWindow {
   void SetCharacterCategories(int state);
   void SetKeyCategories(int state);
 
+  // Commands of the menus and the toolbar.
+  void OnToolbarButton(QAction* button);  // dispatches by the button's tag
+  void CopySelectedEntry();
+  void OpenExportDialog();
+  void OpenNumberConversion();
+  void OpenAbout();
+  void ChooseTableFont();
+  void HideToTray();
+
   // Controls, named as the program's documentation and settings know them.
   QToolBar* tbarMain = nullptr;
   QAction* tbCopyLine = nullptr;
