@@ -266,6 +266,7 @@ void MainWindow::CreateSearchFrames() {
   fraToolsASCIIHTML->setObjectName("fraToolsASCIIHTML");
   auto* charLayout = new QVBoxLayout(fraToolsASCIIHTML);
   auto* charLabel = new QLabel(tr("Type or paste any character:"), fraToolsASCIIHTML);
+  charLabel->setWordWrap(true);
   txtFastSearchASCIIHTML = makeSearchBox(fraToolsASCIIHTML, "txtFastSearchASCIIHTML");
   cmdPasteFastSearchASCIIHTML = new QPushButton(tr("&Paste from Clipboard"), fraToolsASCIIHTML);
   cmdPasteFastSearchASCIIHTML->setObjectName("cmdPasteFastSearchASCIIHTML");
