@@ -6,7 +6,7 @@ binary=$1
 out=$2
 
 if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
