@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <algorithm>
 
 #include "app/twips.h"
+#include "convert/number_conversion_window.h"
 #include "product.h"
 #include "tables/table_lists.h"
 
@@ -363,12 +365,26 @@ void MainWindow::OnToolbarButton(QAction* button) {
 // Commands whose windows and services arrive with their own subsystems.
 void MainWindow::CopySelectedEntry() {}
 void MainWindow::OpenExportDialog() {}
-void MainWindow::OpenNumberConversion() {}
+void MainWindow::OpenNumberConversion() {
+  // One converter at most: asking again brings the open one forward.
+  if (!numberConversion_) {
+    numberConversion_ = new NumberConversionWindow(screen());
+    numberConversion_->show();
+  }
+  numberConversion_->raise();
+  numberConversion_->activateWindow();
+}
+
 void MainWindow::OpenAbout() {}
 void MainWindow::ChooseTableFont() {}
 void MainWindow::HideToTray() {}
 
-void MainWindow::ToggleCopyOnSelect() { mnuCopyOnSelect->setChecked(!mnuCopyOnSelect->isChecked()); }
+void MainWindow::ToggleCopyOnSelect() { SetCopyOnSelect(!mnuCopyOnSelect->isChecked()); }
+
+void MainWindow::SetCopyOnSelect(bool on) {
+  mnuCopyOnSelect->setChecked(on);
+  tbAutoCopy->setIcon(QIcon(on ? QStringLiteral(":/toolbar/autocopy_on.svg") : QStringLiteral(":/toolbar/autocopy_off.svg")));
+}
 
 void MainWindow::ApplyCategoryChange() {
   if (state_.Loading) return;

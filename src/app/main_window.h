@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <vector>
@@ -23,6 +24,8 @@ class QTreeWidget;
 
 namespace glyphwell {
 
+class NumberConversionWindow;
+
 // The main window: the three tables on a tab strip, their categories and searches beside them,
 // the copy forms on the toolbar. It wires events to the procedures that own them.
 class MainWindow : public QMainWindow {
@@ -40,6 +43,7 @@ class MainWindow : public QMainWindow {
   void ShowOpenedTable();
   void ShowCopyFrame();
   void ToggleCopyOnSelect();
+  void SetCopyOnSelect(bool on);  // the menu's check mark and the autocopy button's picture
   void ApplyCategoryChange();
   void SetCharacterCategories(int state);
   void SetKeyCategories(int state);
@@ -114,6 +118,7 @@ class MainWindow : public QMainWindow {
   void CreateSearchFrames();
 
   AppState& state_;
+  QPointer<NumberConversionWindow> numberConversion_;  // owned by no window; gone once closed
 };
 
 }  // namespace glyphwell

@@ -1,0 +1,154 @@
+#include "settings/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <exception>
+#include <filesystem>
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/placement.h"
+#include "settings/profile_file.h"
+#include "settings/read_rules.h"
+#include "settings/table_font.h"
+#include "tables/ansi_qt.h"
+#include "tables/table_lists.h"
+
+namespace glyphwell {
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+const QString kCheckboxes = QStringLiteral("Checkboxes");
+
+std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+
+std::string ReadText(const AppState& state, const QString& key) { return ToAnsi(ReadSetting(state, kGeneral, key)); }
+
+void ChooseCopyForm(MainWindow& window, TableKind table, const QString& key) {
+  QComboBox* box = window.CopyFormBox(table);
+  box->setCurrentIndex(ReadCopyIndex(ReadText(window.State(), key), box->count() - 1));
+}
+
+QTreeWidget* OpenedList(MainWindow& window) {
+  const int opened = static_cast<int>(window.State().OpenedTable);
+  return IsTableKind(opened) ? window.List(window.State().OpenedTable) : nullptr;
+}
+
+}  // namespace
+
+bool FileExists(const QString& path) {
+  if (path.isEmpty() || QFileInfo(path).isDir()) return false;
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly);
+}
+
+QString ReadSetting(const AppState& state, const QString& section, const QString& key) {
+  if (!FileExists(state.SettingsPath)) {
+    ShowMessage(QStringLiteral("Error while reading settings"));
+    return {};
+  }
+  return FromAnsi(GetProfileString(NativePath(state.SettingsPath), ToAnsi(section), ToAnsi(key)));
+}
+
+void WriteSetting(const AppState& state, const QString& section, const QString& key, const QString& value) {
+  // A refused write (a read-only file or folder) is silent, as the system's own profile writes are;
+  // only a write that could not be attempted at all is worth a word to the user.
+  try {
+    WriteProfileString(NativePath(state.SettingsPath), ToAnsi(section), ToAnsi(key), ToAnsi(value));
+  } catch (const std::exception&) {
+    ShowMessage(QStringLiteral("Unable to write settings! Please check if you have got write permissions to ") +
+                    state.SettingsPath + QStringLiteral("."),
+                MessageIcon::Information);
+  }
+}
+
+void WriteDefaultSettings(const AppState& state) {
+  // Through a temporary file, so that a failed write leaves no half-written settings behind.
+  QSaveFile file(state.AppFolder + QStringLiteral("settings.ini"));
+  const std::string text = DefaultSettingsText();
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+                       file.commit();
+  if (!written) ShowMessage(QStringLiteral("Error while creating settings file!"), MessageIcon::Critical);
+}
+
+void LoadSettings(MainWindow& window) {
+  AppState& state = window.State();
+  const TableKind table = ReadOpenedTable(ReadText(state, QStringLiteral("OpenedTable")));
+  const int tab = static_cast<int>(table) - 1;
+  // Choosing the tab that is already current raises no change, yet the table switch must run.
+  if (window.tsTableSelect->currentIndex() == tab) window.SelectTable();
+  else window.tsTableSelect->setCurrentIndex(tab);
+  state.OpenedTable = table;
+
+  bool unreadable = false;
+  for (QCheckBox* box : window.categoryBoxes) {
+    const auto boxState = ReadCheckbox(ToAnsi(ReadSetting(state, kCheckboxes, box->objectName())));
+    if (boxState) SetBoxState(box, *boxState);
+    else unreadable = true;
+  }
+
+  window.SetCopyOnSelect(ReadSwitch(ReadText(state, QStringLiteral("AutoCopy"))));
+  window.mnuMinimizeToSystray->setChecked(ReadSwitch(ReadText(state, QStringLiteral("MinimizeToTray"))));
+  ChooseCopyForm(window, TableKind::VirtualKey, QStringLiteral("VKCopyIndex"));
+  ChooseCopyForm(window, TableKind::Ascii, QStringLiteral("ASCIICopyIndex"));
+  ChooseCopyForm(window, TableKind::Html, QStringLiteral("HTMLCopyIndex"));
+  ApplyTableFont(window);
+
+  // A box state the box cannot take keeps the box as it was; say so once rather than per box.
+  if (unreadable) ShowMessage(QStringLiteral("Error while loading settings!"), MessageIcon::Critical);
+}
+
+void RestoreSelectedItem(MainWindow& window) {
+  QTreeWidget* list = OpenedList(window);
+  if (!list) return;
+  const std::int32_t position = ReadSelectedItem(ReadText(window.State(), QStringLiteral("SelectedItem")));
+  if (list->topLevelItemCount() == 0) return;
+  const int row = (position >= 1 && position <= list->topLevelItemCount()) ? position - 1 : 0;
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  list->setCurrentItem(item);
+  list->scrollToItem(item);
+}
+
+void SaveSettings(MainWindow& window) {
+  AppState& state = window.State();
+  // Each step stands alone: one that fails must not keep the others from being saved.
+  auto step = [](auto&& action) {
+    try {
+      action();
+    } catch (const std::exception&) {
+    }
+  };
+  step([&] { SaveWindowPlacement(window); });
+  step([&] {
+    QTreeWidget* list = OpenedList(window);
+    if (!list) return;
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty()) return;
+    const int position = list->indexOfTopLevelItem(selected.first()) + 1;
+    WriteSetting(state, kGeneral, QStringLiteral("SelectedItem"), QString::number(position));
+  });
+  step([&] {
+    for (QCheckBox* box : window.categoryBoxes) {
+      WriteSetting(state, kCheckboxes, box->objectName(), QString::number(BoxState(box)));
+    }
+  });
+  step([&] {
+    WriteSetting(state, kGeneral, QStringLiteral("AutoCopy"),
+                 window.mnuCopyOnSelect->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  });
+  step([&] {
+    WriteSetting(state, kGeneral, QStringLiteral("VKCopyIndex"), QString::number(window.cmbCopyVK->currentIndex()));
+    WriteSetting(state, kGeneral, QStringLiteral("ASCIICopyIndex"), QString::number(window.cmbCopyASCII->currentIndex()));
+    WriteSetting(state, kGeneral, QStringLiteral("HTMLCopyIndex"), QString::number(window.cmbCopyHTML->currentIndex()));
+  });
+}
+
+}  // namespace glyphwell
