@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 
 #include "tables/table_kind.h"
+
+class QSystemTrayIcon;
 
 namespace glyphwell {
 
@@ -16,6 +19,7 @@ struct AppState {
   bool Exiting = false;
   QString AppFolder;  // the program's folder, ending in a separator
   QString SettingsPath;
+  QPointer<QSystemTrayIcon> TrayIcon;  // made on first hiding to the tray, owned by the main window
   std::int16_t SortState = 0;
   std::array<std::int16_t, 256> ExportMarks{};  // -1 for a code the last marking admitted
 };

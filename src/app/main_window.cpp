@@ -1,12 +1,16 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,9 +23,17 @@
 
 #include <algorithm>
 
+#include "app/about_window.h"
+#include "app/program_icon.h"
+#include "app/startup.h"
+#include "app/tray.h"
 #include "app/twips.h"
 #include "convert/number_conversion_window.h"
+#include "lookup/copy_entry.h"
+#include "lookup/copy_forms.h"
+#include "export/export_table_dialog.h"
 #include "product.h"
+#include "settings/settings.h"
 #include "tables/table_lists.h"
 
 namespace glyphwell {
@@ -41,6 +53,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   setObjectName("frmMain");
   setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromUtf8(kProductName.data(), kProductName.size()),
                                               QString::fromUtf8(kProductVersion.data(), kProductVersion.size())));
+  setWindowIcon(ProgramIcon());
   CreateMenus();
   CreateToolbar();
 
@@ -54,6 +67,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   tmrDoIt->setObjectName("tmrDoIt");
   tmrDoIt->setInterval(10);
   tmrDoIt->setSingleShot(true);
+
+  // Every key pressed in this window is seen first, wherever the focus is (FocusFastSearch).
+  qApp->installEventFilter(this);
 
   setMinimumSize(TwipsToPixels(10500), TwipsToPixels(8850));
   resize(minimumSize());
@@ -84,10 +100,14 @@ void MainWindow::CreateMenus() {
 
   connect(mnuGenerateTable, &QAction::triggered, this, &MainWindow::OpenExportDialog);
   connect(mnuHideToSystray, &QAction::triggered, this, &MainWindow::HideToTray);
-  connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+  connect(mnuExit, &QAction::triggered, this, [this] { ExitProgram(*this); });
   connect(mnuSelectFont, &QAction::triggered, this, &MainWindow::ChooseTableFont);
   connect(mnuNumericalConversion, &QAction::triggered, this, &MainWindow::OpenNumberConversion);
   connect(mnuAbout, &QAction::triggered, this, &MainWindow::OpenAbout);
+  connect(mnuMinimizeToSystray, &QAction::triggered, this, [this](bool checked) {
+    WriteSetting(state_, QStringLiteral("General"), QStringLiteral("MinimizeToTray"),
+                 checked ? QStringLiteral("1") : QStringLiteral("0"));
+  });
   connect(mnuCopyOnSelect, &QAction::triggered, this, [this] {
     // The menu has already flipped its own mark; the procedure flips it, so undo Qt's flip first.
     mnuCopyOnSelect->setChecked(!mnuCopyOnSelect->isChecked());
@@ -105,7 +125,7 @@ void MainWindow::CreateToolbar() {
   tbarMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
   auto addButton = [this](const QString& text, const QString& tip, const char* tag) {
-    QAction* action = tbarMain->addAction(text);
+    QAction* action = tbarMain->addAction(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(tag))), text);
     action->setToolTip(tip);
     action->setProperty("tag", QString::fromLatin1(tag));
     return action;
@@ -113,6 +133,7 @@ void MainWindow::CreateToolbar() {
   tbarMain->addSeparator();
   tbCopyLine = addButton(tr("Copy Entry"), tr("Copy Entry"), "copyline");
   tbAutoCopy = addButton(tr("Auto Copy"), tr("Auto Copy (Copy on select)"), "autocopy");
+  tbAutoCopy->setIcon(QIcon(QStringLiteral(":/toolbar/autocopy_on.svg")));
   tbarMain->addSeparator();
   tbExport = addButton(tr("Export"), tr("Export Table to file"), "export");
   tbarMain->addSeparator();
@@ -155,6 +176,11 @@ void MainWindow::CreateCopyFrames() {
   fraCopyVK = makeFrame("fraCopyVK", "cmbCopyVK", cmbCopyVK);
   fraCopyHTML->hide();
   fraCopyVK->hide();
+  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
+    for (std::string_view form : CopyFormNames(table)) {
+      CopyFormBox(table)->addItem(QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size())));
+    }
+  }
   tbarMain->addWidget(holder);
 }
 
@@ -178,6 +204,10 @@ QWidget* MainWindow::CreateTables() {
       case TableKind::Html: lvHTML = list; break;
       case TableKind::VirtualKey: lvVK = list; break;
     }
+  }
+  for (QTreeWidget* list : {lvASCII, lvHTML, lvVK}) {
+    list->setFont(QFont(QStringLiteral("Verdana"), 9));
+    connect(list, &QTreeWidget::itemClicked, this, &MainWindow::OnListItemClick);
   }
   connect(tsTableSelect, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);
   return tsTableSelect;
@@ -342,6 +372,7 @@ void MainWindow::ShowOpenedTable() {
   fraVKFastSearch->setVisible(!characters);
   if (state_.OpenedTable == TableKind::Ascii) chkWhiteSpaces->show();
   if (state_.OpenedTable == TableKind::Html) chkWhiteSpaces->hide();
+  WriteSetting(state_, QStringLiteral("General"), QStringLiteral("OpenedTable"), QString::number(opened));
   ShowCopyFrame();
 }
 
@@ -363,8 +394,10 @@ void MainWindow::OnToolbarButton(QAction* button) {
 }
 
 // Commands whose windows and services arrive with their own subsystems.
-void MainWindow::CopySelectedEntry() {}
-void MainWindow::OpenExportDialog() {}
+void MainWindow::OpenExportDialog() {
+  ExportTableDialog dialog(*this);
+  dialog.exec();
+}
 void MainWindow::OpenNumberConversion() {
   // One converter at most: asking again brings the open one forward.
   if (!numberConversion_) {
@@ -375,9 +408,67 @@ void MainWindow::OpenNumberConversion() {
   numberConversion_->activateWindow();
 }
 
-void MainWindow::OpenAbout() {}
+void MainWindow::OpenAbout() {
+  AboutWindow about(this);
+  about.exec();
+}
 void MainWindow::ChooseTableFont() {}
-void MainWindow::HideToTray() {}
+void MainWindow::HideToTray() { glyphwell::HideToTray(*this); }
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized() || !mnuMinimizeToSystray->isChecked()) return;
+  // Hiding inside the state change confuses some window managers; do it once the change is through.
+  QTimer::singleShot(0, this, [this] {
+    if (isMinimized()) HideToTray();
+  });
+}
+
+void MainWindow::CopySelectedEntry() { glyphwell::CopySelectedEntry(*this); }
+
+void MainWindow::OnListItemClick() {
+  if (mnuCopyOnSelect->isChecked()) CopySelectedEntry();
+}
+
+void MainWindow::OnListKeyDown(TableKind table, QKeyEvent* event) {
+  // Moving through the key list copies nothing; the search a key starts copies what it finds.
+  if (table == TableKind::VirtualKey) {
+    switch (event->key()) {
+      case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home:
+      case Qt::Key_Up: case Qt::Key_Down:
+        return;
+      default: break;
+    }
+  }
+  if (mnuCopyOnSelect->isChecked()) CopySelectedEntry();
+}
+
+void MainWindow::FocusFastSearch() {
+  QLineEdit* box = state_.OpenedTable == TableKind::VirtualKey ? txtVKSEARCH : txtFastSearchASCIIHTML;
+  if (box->isVisible() && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
+    if (watched == List(table)) OnListKeyDown(table, key);
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // Tab and Shift+Tab still walk the controls, and a button's own key still presses it:
+  // without that the window could not be worked from the keyboard at all.
+  const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+  if (widget && widget->window() == this && !navigation && !qobject_cast<QAbstractButton*>(widget)) {
+    FocusFastSearch();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // However the window is closed, the program ends through one door, and saves once.
+  if (!state_.Exiting) ExitProgram(*this);
+  event->accept();
+}
 
 void MainWindow::ToggleCopyOnSelect() { SetCopyOnSelect(!mnuCopyOnSelect->isChecked()); }
 

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -56,6 +57,11 @@ class MainWindow : public QMainWindow {
   void OpenAbout();
   void ChooseTableFont();
   void HideToTray();
+
+  // Keys and clicks in the lists, before the list acts on them.
+  void OnListKeyDown(TableKind table, QKeyEvent* event);
+  void OnListItemClick();
+  void FocusFastSearch();
 
   // Controls, named as the program's documentation and settings know them.
   QToolBar* tbarMain = nullptr;
@@ -107,6 +113,11 @@ class MainWindow : public QMainWindow {
 
  signals:
   void tableRebuilt(glyphwell::TableKind table);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateMenus();

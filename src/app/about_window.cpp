@@ -1,0 +1,140 @@
+#include "app/about_window.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/desktop.h"
+#include "app/program_icon.h"
+#include "app/twips.h"
+#include "product.h"
+
+namespace glyphwell {
+
+namespace {
+
+QString ProductText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+QFont TrebuchetFont(double points, bool bold) {
+  QFont font(QStringLiteral("Trebuchet MS"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QLabel* AddInfoLabel(QWidget* parent, const QString& text, const QFont& font, int index) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QStringLiteral("lblInfo%1").arg(index));
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), opener(ShellOpen) {
+  setObjectName("frmAbout");
+  setWindowTitle(tr("About"));
+  setWindowIcon(ProgramIcon());
+  setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+  imgIcon = new QLabel(this);
+  imgIcon->setObjectName("imgIcon");
+  const int iconSize = TwipsToPixels(480);
+  imgIcon->setPixmap(ProgramIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
+  imgIcon->setFixedSize(iconSize, iconSize);
+
+  lblInfo[0] = AddInfoLabel(
+      this, QStringLiteral("%1 %2").arg(ProductText(kProductName), ProductText(kProductVersion)),
+      TrebuchetFont(12, true), 0);
+  lblInfo[1] = AddInfoLabel(this,
+                            tr("A reference of character and key codes\n"
+                               "for programmers and web authors.\n"
+                               "Free to use and to pass on, provided as is,\n"
+                               "without warranty of any kind."),
+                            TrebuchetFont(8.25, true), 1);
+  lblInfo[2] = AddInfoLabel(this, tr("Glyphwell developers, 2026"), TrebuchetFont(9, true), 2);
+  lblInfo[3] = AddInfoLabel(this, tr("Free tech support:"), TrebuchetFont(8.25, false), 3);
+  lblInfo[5] = AddInfoLabel(this, tr("Official website:"), TrebuchetFont(8.25, false), 5);
+
+  lnSeparator = new QFrame(this);
+  lnSeparator->setObjectName("lnSeparator0");
+  // Drawn in the window's text colour: black on a light window, and still visible on a dark one.
+  lnSeparator->setFrameStyle(QFrame::HLine | QFrame::Plain);
+
+  const QString support = ProductText(kSupportEmail);
+  const QString web = ProductText(kProductWebAddress);
+  lblSupport = CreateLink(support, QStringLiteral("mailto:") + support, "lblSupport");
+  lblWeb = CreateLink(web, web, "lblWeb");
+
+  cmdClose = new QPushButton(tr("&OK"), this);
+  cmdClose->setObjectName("cmdClose");
+  cmdClose->setDefault(true);
+  cmdClose->setMinimumWidth(TwipsToPixels(1080));
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* heading = new QHBoxLayout();
+  heading->addWidget(imgIcon, 0, Qt::AlignTop);
+  heading->addSpacing(TwipsToPixels(120));
+  heading->addWidget(lblInfo[0], 1, Qt::AlignVCenter);
+
+  auto* links = new QGridLayout();
+  links->setHorizontalSpacing(TwipsToPixels(105));
+  links->addWidget(lblInfo[3], 0, 0);
+  links->addWidget(lblSupport, 0, 1);
+  links->addWidget(lblInfo[5], 1, 0);
+  links->addWidget(lblWeb, 1, 1);
+  links->setColumnStretch(2, 1);
+  links->addWidget(cmdClose, 0, 3, 2, 1, Qt::AlignRight | Qt::AlignBottom);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(TwipsToPixels(210), TwipsToPixels(210), TwipsToPixels(150), TwipsToPixels(120));
+  layout->addLayout(heading);
+  layout->addSpacing(TwipsToPixels(120));
+  layout->addWidget(lblInfo[1]);
+  layout->addSpacing(TwipsToPixels(60));
+  layout->addWidget(lblInfo[2]);
+  layout->addSpacing(TwipsToPixels(120));
+  layout->addWidget(lnSeparator);
+  layout->addLayout(links);
+
+  // The box may not be resized, yet a wider substitute font must not cut its texts.
+  layout->activate();
+  setFixedSize(sizeHint().expandedTo(QSize(TwipsToPixels(4995), TwipsToPixels(3015))));
+
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    const QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+}
+
+QLabel* AboutWindow::CreateLink(const QString& text, const QString& target, const char* name) {
+  // Pure blue reads badly on a dark window; there the theme's own link colour takes its place.
+  const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
+  const QString colour = darkWindow ? palette().color(QPalette::Link).name() : QStringLiteral("#0000ff");
+  auto* link = new QLabel(this);
+  link->setObjectName(name);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPointSizeF(8.25);
+  font.setUnderline(true);
+  link->setFont(font);
+  link->setTextFormat(Qt::RichText);
+  link->setText(QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:underline;\">%3</a>")
+                    .arg(target.toHtmlEscaped(), colour, text.toHtmlEscaped()));
+  link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  link->setOpenExternalLinks(false);
+  link->setCursor(Qt::PointingHandCursor);
+  link->setToolTip(target);
+  connect(link, &QLabel::linkActivated, this, [this](const QString& href) {
+    if (opener) opener(href);
+  });
+  return link;
+}
+
+}  // namespace glyphwell

@@ -1,0 +1,61 @@
+#include "app/tray.h"
+
+#include "app/main_window.h"
+#include "product.h"
+
+namespace glyphwell {
+
+namespace {
+
+TrayProbe& Probe() {
+  static TrayProbe probe;
+  return probe;
+}
+
+}  // namespace
+
+void SetTrayProbe(TrayProbe probe) { Probe() = std::move(probe); }
+
+bool TrayAvailable() { return Probe() ? Probe()() : QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void AddTrayIcon(MainWindow& window) {
+  AppState& state = window.State();
+  if (!state.TrayIcon) {
+    // Owned by the window, so the icon cannot outlive the program however it ends.
+    state.TrayIcon = new QSystemTrayIcon(window.windowIcon(), &window);
+    state.TrayIcon->setObjectName("TrayIcon");
+    state.TrayIcon->setToolTip(QString::fromUtf8(kProductName.data(), static_cast<int>(kProductName.size())));
+    QObject::connect(state.TrayIcon, &QSystemTrayIcon::activated, &window,
+                     [&window](QSystemTrayIcon::ActivationReason reason) { HandleTrayActivation(window, reason); });
+  }
+  state.TrayIcon->show();
+}
+
+void RemoveTrayIcon(MainWindow& window) {
+  if (QSystemTrayIcon* icon = window.State().TrayIcon) icon->hide();
+}
+
+void HideToTray(MainWindow& window) {
+  if (!TrayAvailable()) {
+    // A hidden window with no icon to bring it back would be lost until the program is killed.
+    if (!window.isMinimized()) window.showMinimized();
+    return;
+  }
+  AddTrayIcon(window);
+  window.hide();
+}
+
+void RestoreFromTray(MainWindow& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+  RemoveTrayIcon(window);
+}
+
+void HandleTrayActivation(MainWindow& window, QSystemTrayIcon::ActivationReason reason) {
+  // A left or a right click; no menu hangs on the icon, so the right button needs no other meaning.
+  if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context) RestoreFromTray(window);
+}
+
+}  // namespace glyphwell
