@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScreen;
+
+namespace glyphwell {
+
+// The converter: a whole number typed in one system, shown in all four with a Copy button each.
+// Modeless and owned by no window; it deletes itself when closed and closes when the program ends.
+class NumberConversionWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Opens centred on `screen` (the primary screen when none is given).
+  explicit NumberConversionWindow(QScreen* screen = nullptr);
+
+  void ConvertNumber();
+
+  QLabel* lblError = nullptr;
+  std::array<QLabel*, 6> lblInfo{};
+  QLineEdit* txtNumber = nullptr;
+  QComboBox* cmbSystem = nullptr;
+  QGroupBox* fraConvert = nullptr;
+  QLineEdit* txtHex = nullptr;
+  QLineEdit* txtDec = nullptr;
+  QLineEdit* txtOct = nullptr;
+  QLineEdit* txtBin = nullptr;
+  std::array<QPushButton*, 4> cmdCopyIt{};
+  QCheckBox* chkAlwaysOnTop = nullptr;
+  QPushButton* cmdClose = nullptr;
+
+ signals:
+  // A typed or pasted character the chosen system does not allow, at its 0-based place.
+  void characterRejected(int position);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ArrangeControls();
+  void SetFocusOrder();
+  void PaintResultBoxes();
+  void CheckDigits();
+  void ChooseSystem();
+  void CopyResult(int index);
+  QLineEdit* ResultBox(int index) const;
+
+  std::int16_t LastSystemIndex = 0;  // the system the window last acted on
+  QString LastValidText;  // the number text that last passed the digit check
+};
+
+}  // namespace glyphwell
