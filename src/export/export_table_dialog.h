@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+#include "export/export_writers.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace glyphwell {
+
+class MainWindow;
+
+// Lets the user write one of the three tables to a text file or an HTML page.
+class ExportTableDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ExportTableDialog(MainWindow& window);
+
+  void UpdateColumnChoices();
+  void ExportTable();             // the Export button's command
+  ExportChoices Choices() const;  // what the writers need from the controls, range marks included
+
+  // Tests answer the save dialog (an empty answer is a cancel) and see what would be opened.
+  using SaveFileHook = std::function<QString(QWidget* parent, const QString& proposedPath, const QString& filter)>;
+  using OpenFileHook = std::function<void(const QString& path)>;
+  static void SetSaveFileHook(SaveFileHook hook);
+  static void SetOpenFileHook(OpenFileHook hook);
+
+  QGroupBox* fraOutPut = nullptr;
+  QRadioButton* optHTML = nullptr;
+  QRadioButton* optTXT = nullptr;
+  QGroupBox* fraTable = nullptr;
+  QComboBox* cmbTableType = nullptr;
+  QGroupBox* fraColumns = nullptr;
+  QCheckBox* chkConstantCharHTML = nullptr;
+  QCheckBox* chkHTML2 = nullptr;
+  QCheckBox* chkDescription = nullptr;
+  QCheckBox* chkDecimal = nullptr;
+  QCheckBox* chkHexadecimal = nullptr;
+  QCheckBox* chkOctal = nullptr;
+  QCheckBox* chkBinary = nullptr;
+  QGroupBox* fraRange = nullptr;
+  QRadioButton* optWholeTable = nullptr;
+  QRadioButton* optCurrentTable = nullptr;
+  QPushButton* cmdExport = nullptr;
+  QPushButton* cmdCancel = nullptr;
+
+ private:
+  QGroupBox* CreateOutputFrame();
+  QGroupBox* CreateTableFrame();
+  QGroupBox* CreateColumnsFrame();
+  QGroupBox* CreateRangeFrame();
+  void SetFocusOrder();
+
+  MainWindow& window_;
+};
+
+}  // namespace glyphwell

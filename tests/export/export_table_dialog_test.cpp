@@ -1,0 +1,301 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <optional>
+#include <sstream>
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "export/export_table_dialog.h"
+#include "tables/table_lists.h"
+
+using namespace glyphwell;
+
+// The export dialog over a built main window; the save dialog, message boxes and the desktop's
+// file opener are answered by the test.
+class ExportTableDialogTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  QString saveAnswer_;
+  QStringList proposed_, filters_, opened_;
+  QList<MessageRecord> messages_;
+  MessageAnswer answer_ = MessageAnswer::No;
+
+  void ShowTable(int table) { window_->tsTableSelect->setCurrentIndex(table - 1); }
+
+  std::unique_ptr<ExportTableDialog> OpenDialog() {
+    auto dialog = std::make_unique<ExportTableDialog>(*window_);
+    dialog->show();
+    return dialog;
+  }
+
+  QByteArray Expected(const ExportChoices& choices, bool html) {
+    std::ostringstream out;
+    html ? WriteHtmlExport(out, choices) : WriteTextExport(out, choices);
+    return QByteArray::fromStdString(out.str());
+  }
+
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    state_ = std::make_unique<AppState>();
+    state_->AppFolder = folder_->path() + QDir::separator();
+    window_ = std::make_unique<MainWindow>(*state_);
+    window_->show();
+    state_->Loading = true;
+    window_->SelectTable();
+    BuildAllTables(*window_);
+    window_->ShowOpenedTable();
+    state_->Loading = false;
+
+    saveAnswer_.clear();
+    proposed_.clear();
+    filters_.clear();
+    opened_.clear();
+    messages_.clear();
+    answer_ = MessageAnswer::No;
+    ExportTableDialog::SetSaveFileHook([this](QWidget*, const QString& proposed, const QString& filter) {
+      proposed_ << proposed;
+      filters_ << filter;
+      return saveAnswer_;
+    });
+    ExportTableDialog::SetOpenFileHook([this](const QString& path) { opened_ << path; });
+    SetMessageHook([this](const MessageRecord& record) {
+      messages_ << record;
+      return record.buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer_;
+    });
+  }
+
+  void cleanup() {
+    SetMessageHook({});
+    ExportTableDialog::SetSaveFileHook({});
+    ExportTableDialog::SetOpenFileHook({});
+    window_.reset();
+    state_.reset();
+    folder_.reset();
+  }
+
+  void opensWithPresets() {
+    auto dialog = OpenDialog();
+    QCOMPARE(dialog->objectName(), QStringLiteral("frmExportTable"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Export Table to File"));
+    QVERIFY(!dialog->optHTML->isChecked() && !dialog->optTXT->isChecked());
+    QVERIFY(dialog->optWholeTable->isChecked() && !dialog->optCurrentTable->isChecked());
+    QVERIFY(dialog->chkConstantCharHTML->isChecked() && !dialog->chkConstantCharHTML->isEnabled());
+    const QList<std::pair<QCheckBox*, bool>> boxes = {
+        {dialog->chkHTML2, true},       {dialog->chkDescription, true}, {dialog->chkDecimal, true},
+        {dialog->chkHexadecimal, true}, {dialog->chkOctal, false},      {dialog->chkBinary, false}};
+    for (const auto& [box, checked] : boxes) QCOMPARE(box->isChecked(), checked);
+    QCOMPARE(dialog->cmdExport->text(), QStringLiteral("E&xport "));
+    QCOMPARE(dialog->focusWidget(), dialog->optHTML);
+
+    // Tab walks the enabled controls in the documented order.
+    const QList<QWidget*> order = {dialog->optHTML,        dialog->optTXT,         dialog->cmbTableType,
+                                   dialog->chkDescription, dialog->chkDecimal,     dialog->chkHexadecimal,
+                                   dialog->chkOctal,       dialog->chkBinary,      dialog->optWholeTable,
+                                   dialog->optCurrentTable, dialog->cmdExport,     dialog->cmdCancel};
+    QList<QWidget*> chain;
+    for (QWidget* w = dialog->optHTML; chain.size() < order.size(); w = w->nextInFocusChain()) {
+      if (order.contains(w) && !chain.contains(w)) chain << w;
+      if (w == dialog->cmdCancel) break;
+    }
+    QCOMPARE(chain, order);
+  }
+
+  void preselectsTheTableOnShow_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("html2Shown");
+    QTest::newRow("ascii") << 1 << "&Character" << false;
+    QTest::newRow("html") << 2 << "&Char + HTML" << true;
+    QTest::newRow("keys") << 3 << "&Constant" << false;
+  }
+  void preselectsTheTableOnShow() {
+    QFETCH(int, table);
+    QFETCH(QString, caption);
+    QFETCH(bool, html2Shown);
+    ShowTable(table);
+    auto dialog = OpenDialog();
+    QCOMPARE(dialog->cmbTableType->currentIndex(), table - 1);
+    QCOMPARE(dialog->chkConstantCharHTML->text(), caption);
+    QCOMPARE(dialog->chkHTML2->isVisible(), html2Shown);
+  }
+
+  void choosingHtmlTableShowsHtml2StillChecked() {
+    ShowTable(3);
+    auto dialog = OpenDialog();
+    dialog->cmbTableType->setFocus();
+    QTest::keyClick(dialog->cmbTableType, Qt::Key_Up);
+    QCOMPARE(dialog->cmbTableType->currentIndex(), 1);
+    QVERIFY(dialog->chkHTML2->isVisible());
+    QVERIFY(dialog->chkHTML2->isChecked());
+    QCOMPARE(dialog->chkConstantCharHTML->text(), QStringLiteral("&Char + HTML"));
+  }
+
+  void escapeClosesFromAnyControl_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"optHTML", "optTXT", "cmbTableType", "chkHTML2", "chkBinary", "optCurrentTable",
+                             "cmdExport", "cmdCancel"}) {
+      QTest::newRow(name) << name;
+    }
+  }
+  void escapeClosesFromAnyControl() {
+    QFETCH(QString, control);
+    ShowTable(2);
+    auto dialog = OpenDialog();
+    auto* widget = dialog->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+  }
+
+  void cancelledSaveDialogKeepsTheDialogAndWritesNothing() {
+    ShowTable(3);
+    auto dialog = OpenDialog();
+    dialog->chkOctal->setChecked(true);
+    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    QCOMPARE(proposed_, QStringList{state_->AppFolder + "vktable.txt"});
+    QCOMPARE(filters_, QStringList{"*.txt"});
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->chkOctal->isChecked());
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+
+    dialog->optHTML->setChecked(true);
+    dialog->cmbTableType->setCurrentIndex(1);
+    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    QCOMPARE(proposed_.last(), state_->AppFolder + "htmltable.html");
+    QCOMPARE(filters_.last(), QStringLiteral("*.html"));
+  }
+
+  void finishedExportAsksToOpenAndCloses_data() {
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("text, no") << false << false;
+    QTest::newRow("html, yes") << true << true;
+  }
+  void finishedExportAsksToOpenAndCloses() {
+    QFETCH(bool, html);
+    QFETCH(bool, yes);
+    auto dialog = OpenDialog();
+    if (html) dialog->optHTML->setChecked(true);
+    dialog->chkBinary->setChecked(true);
+    saveAnswer_ = folder_->filePath("table");  // no extension: used as typed
+    answer_ = yes ? MessageAnswer::Yes : MessageAnswer::No;
+    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_[0].text, "Export to " + saveAnswer_ + " done!\r\n\r\nDo you want to open this file?");
+    QCOMPARE(messages_[0].icon, MessageIcon::Question);
+    QCOMPARE(messages_[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(opened_, yes ? QStringList{saveAnswer_} : QStringList{});
+    QVERIFY(!dialog->isVisible());
+    ExportChoices choices;
+    choices.binary = true;
+    QCOMPARE(Read(saveAnswer_), Expected(choices, html));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table"});
+  }
+
+  void failedExportReportsAndKeepsTheDialog_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing folder") << "missing/out.txt" << "2 - No such file or directory";
+    QTest::newRow("target is a folder") << "taken" << "21 - Is a directory";
+  }
+  void failedExportReportsAndKeepsTheDialog() {
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    QVERIFY(QDir(folder_->path()).mkdir("taken"));
+    auto dialog = OpenDialog();
+    dialog->chkOctal->setChecked(true);
+    saveAnswer_ = folder_->filePath(target);
+    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(messages_[0].text, "Error has happened while exporting table. \r\n\r\n" + message);
+    QCOMPARE(messages_[0].icon, MessageIcon::None);
+    QCOMPARE(messages_[0].buttons, MessageButtons::Ok);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->chkOctal->isChecked());
+    // Neither the target nor a temporary file is left behind.
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"taken"});
+    QVERIFY(QDir(folder_->filePath("taken")).isEmpty());
+  }
+
+  void currentTableExportsTheChosenTablesBoxesAndLeavesTheWindowAlone() {
+    // Some key categories off while the ASCII table is on show.
+    ShowTable(3);
+    window_->findChild<QCheckBox*>("chkVKLetters")->setChecked(false);
+    window_->findChild<QCheckBox*>("chkMouse")->setChecked(false);
+    ShowTable(1);
+    window_->lvASCII->sortItems(5, Qt::DescendingOrder);
+    const QString firstRow = window_->lvASCII->topLevelItem(0)->text(0);
+    const bool whiteSpacesShown = window_->chkWhiteSpaces->isVisible();
+
+    auto dialog = OpenDialog();
+    dialog->cmbTableType->setCurrentIndex(2);
+    dialog->optCurrentTable->setChecked(true);
+    saveAnswer_ = folder_->filePath("keys.txt");
+    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+
+    ExportChoices choices;
+    choices.tableIndex = 2;
+    choices.currentTable = true;
+    choices.marks = MarkedCodes(TableKind::VirtualKey, window_->CategoryStates());
+    const QByteArray written = Read(saveAnswer_);
+    QCOMPARE(written, Expected(choices, false));
+    QCOMPARE(written.count("\r\n"), 253 - 26 - 5 + 6);
+    QVERIFY(!written.contains("VK_A "));
+
+    QCOMPARE(state_->OpenedTable, TableKind::Ascii);
+    QCOMPARE(window_->tsTableSelect->currentIndex(), 0);
+    QCOMPARE(window_->lvASCII->topLevelItemCount(), 224);
+    QCOMPARE(window_->lvASCII->topLevelItem(0)->text(0), firstRow);
+    QCOMPARE(window_->chkWhiteSpaces->isVisible(), whiteSpacesShown);
+  }
+
+  void fileMenuOpensTheDialogModallyOverTheWindow() {
+    ShowTable(2);
+    QString name;
+    bool modal = false;
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, this, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      name = dialog->objectName();
+      modal = dialog->isModal();
+      parent = dialog->parentWidget();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    window_->mnuGenerateTable->trigger();
+    QCOMPARE(name, QStringLiteral("frmExportTable"));
+    QVERIFY(modal);
+    QCOMPARE(parent, static_cast<QWidget*>(window_.get()));
+    QVERIFY(!window_->findChild<ExportTableDialog*>());  // gone once closed
+  }
+};
+
+QTEST_MAIN(ExportTableDialogTest)
+#include "export_table_dialog_test.moc"
