@@ -52,6 +52,19 @@ class NumberConversionWindowTest : public QObject {
     QVERIFY(!window_->testAttribute(Qt::WA_QuitOnClose));
   }
 
+  void resultBoxesFollowThePalettesButtonColour() {
+    QPalette dark = window_->palette();
+    dark.setColor(QPalette::Button, QColor(60, 60, 60));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    window_->setPalette(dark);
+    for (QLineEdit* box : {window_->txtHex, window_->txtDec, window_->txtOct, window_->txtBin}) {
+      QCOMPARE(box->palette().color(QPalette::Base), QColor(60, 60, 60));
+      QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::white));
+    }
+    QCOMPARE(window_->txtNumber->palette().color(QPalette::Base), QColor(30, 30, 30));
+  }
+
   void convertsTypedNumber_data() {
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("typed");

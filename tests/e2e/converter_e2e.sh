@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Opens the converter with Ctrl+N on a virtual X server, converts a typed number, copies a result
+# with the keyboard alone and reads the real clipboard, then leaves through File, Exit with the
+# converter still open: it must not keep the program running.
+set -euo pipefail
+binary=$1
+out=$2
+
+if [ -z "${E2E_INSIDE:-}" ]; then
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$binary" "$work/glyphwell"
+
+"$work/glyphwell" &
+pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Glyphwell 1\.0$' | head -n 1)
+[ -n "$win" ] || { echo "main window never appeared"; exit 1; }
+sleep 1
+# No window manager: a click on the table gives the main window the keyboard.
+xdotool mousemove --window "$win" 300 400 click 1
+sleep 0.3
+xdotool key ctrl+n
+conv=$(timeout 10 xdotool search --sync --onlyvisible --name '^Number System Convertor$' | head -n 1)
+[ -n "$conv" ] || { echo "Ctrl+N opened no converter"; exit 1; }
+sleep 0.5
+
+xdotool type --delay 30 '255'
+# From the number box: list, four result boxes, then the first Copy button (hexadecimal).
+xdotool key --delay 30 Tab Tab Tab Tab Tab Tab space
+sleep 0.3
+copied=$(xclip -selection clipboard -o)
+[ "$copied" = "FF" ] || { echo "Copy of the hexadecimal row gave '$copied'"; exit 1; }
+import -window root "$out/e2e_converter.png"
+echo "screenshot: $out/e2e_converter.png"
+
+# A second Ctrl+N from the main window opens no second converter. The click goes to the table's
+# bottom left corner, out from under the converter centred on the screen.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+xdotool mousemove --window "$win" 30 $((HEIGHT - 30)) click 1
+sleep 0.3
+[ "$(xdotool getwindowfocus)" != "$conv" ] || { echo "the converter covers the main window's table"; exit 1; }
+sleep 0.3
+xdotool key ctrl+n
+sleep 0.5
+count=$(xdotool search --onlyvisible --name '^Number System Convertor$' | wc -l)
+[ "$count" -eq 1 ] || { echo "$count converters open after a second Ctrl+N"; exit 1; }
+[ "$(xdotool getwindowfocus)" = "$conv" ] || { echo "a second Ctrl+N did not bring the converter forward"; exit 1; }
+
+xdotool mousemove --window "$win" 20 8 click 1
+sleep 0.5
+xdotool key x
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the program did not end on File, Exit with the converter open"
+  exit 1
+fi
+wait "$pid" || true
+pid=
