@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -194,9 +195,13 @@ QLineEdit* NumberConversionWindow::ResultBox(int index) const {
 
 bool NumberConversionWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::FocusIn:
-      if (auto* box = qobject_cast<QLineEdit*>(watched)) box->selectAll();
+    case QEvent::FocusIn: {
+      // A focus that merely comes back (window switch, closed popup) leaves the caret alone.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const bool returning = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+      if (auto* box = qobject_cast<QLineEdit*>(watched); box && !returning) box->selectAll();
       break;
+    }
     case QEvent::KeyPress:
       // Before the key acts: converts the text as it stands; the key's own change converts again.
       if (watched == txtNumber || watched == cmbSystem) ConvertNumber();
