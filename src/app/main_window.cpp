@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "app/about_window.h"
+#include "app/placement.h"
 #include "app/program_icon.h"
 #include "app/startup.h"
 #include "app/tray.h"
@@ -31,6 +32,8 @@
 #include "convert/number_conversion_window.h"
 #include "lookup/copy_entry.h"
 #include "lookup/copy_forms.h"
+#include "lookup/fast_search.h"
+#include "lookup/sort.h"
 #include "export/export_table_dialog.h"
 #include "product.h"
 #include "settings/settings.h"
@@ -67,11 +70,13 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   tmrDoIt->setObjectName("tmrDoIt");
   tmrDoIt->setInterval(10);
   tmrDoIt->setSingleShot(true);
+  ConnectFastSearch(*this);
+  ConnectSortHeaders(*this);
 
   // Every key pressed in this window is seen first, wherever the focus is (FocusFastSearch).
   qApp->installEventFilter(this);
 
-  setMinimumSize(TwipsToPixels(10500), TwipsToPixels(8850));
+  ApplyMinimumSize(*this);
   resize(minimumSize());
 }
 
@@ -124,22 +129,21 @@ void MainWindow::CreateToolbar() {
   tbarMain->setIconSize(QSize(ScaleFrom96Dpi(22), ScaleFrom96Dpi(22)));
   tbarMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-  auto addButton = [this](const QString& text, const QString& tip, const char* tag) {
-    QAction* action = tbarMain->addAction(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(tag))), text);
+  auto addButton = [this](const QString& text, const QString& tip, const char* tag, const char* picture) {
+    QAction* action = tbarMain->addAction(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(picture))), text);
     action->setToolTip(tip);
     action->setProperty("tag", QString::fromLatin1(tag));
     return action;
   };
   tbarMain->addSeparator();
-  tbCopyLine = addButton(tr("Copy Entry"), tr("Copy Entry"), "copyline");
-  tbAutoCopy = addButton(tr("Auto Copy"), tr("Auto Copy (Copy on select)"), "autocopy");
-  tbAutoCopy->setIcon(QIcon(QStringLiteral(":/toolbar/autocopy_on.svg")));
+  tbCopyLine = addButton(tr("Copy Entry"), tr("Copy Entry"), "copyline", "copyline");
+  tbAutoCopy = addButton(tr("Auto Copy"), tr("Auto Copy (Copy on select)"), "autocopy", "autocopy_on");
   tbarMain->addSeparator();
-  tbExport = addButton(tr("Export"), tr("Export Table to file"), "export");
+  tbExport = addButton(tr("Export"), tr("Export Table to file"), "export", "export");
   tbarMain->addSeparator();
-  tbNumberSystem = addButton(tr("Numbers"), tr("Number System Conversion"), "numbersystem");
+  tbNumberSystem = addButton(tr("Numbers"), tr("Number System Conversion"), "numbersystem", "numbersystem");
   tbarMain->addSeparator();
-  tbFont = addButton(tr("Font"), tr("Change Font"), "font");
+  tbFont = addButton(tr("Font"), tr("Change Font"), "font", "font");
   tbarMain->addSeparator();
 
   connect(tbarMain, &QToolBar::actionTriggered, this, &MainWindow::OnToolbarButton);
@@ -431,14 +435,14 @@ void MainWindow::OnListItemClick() {
 }
 
 void MainWindow::OnListKeyDown(TableKind table, QKeyEvent* event) {
-  // Moving through the key list copies nothing; the search a key starts copies what it finds.
   if (table == TableKind::VirtualKey) {
-    switch (event->key()) {
-      case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home:
-      case Qt::Key_Up: case Qt::Key_Down:
-        return;
-      default: break;
-    }
+    // Moving through the key list copies nothing; the search a key starts copies what it finds.
+    // By code, so the keypad's navigation keys move the list too.
+    const int vk = VirtualKeyOf(event);
+    if ((vk >= 33 && vk <= 36) || vk == 38 || vk == 40) return;
+    if (vk != 0) ArmDelayedSearch(*this, lvVK, static_cast<Code>(vk));
+  } else if (const QString typed = event->text(); !typed.isEmpty() && typed.toUcs4().size() == 1) {
+    ArmDelayedSearch(*this, List(table), SearchCodeOf(typed));
   }
   if (mnuCopyOnSelect->isChecked()) CopySelectedEntry();
 }

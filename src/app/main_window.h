@@ -98,6 +98,8 @@ class MainWindow : public QMainWindow {
   QGroupBox* fraVKFastSearch = nullptr;
   QLineEdit* txtVKSEARCH = nullptr;
   QTimer* tmrDoIt = nullptr;
+  Code PendingSearchCode = 0;  // what tmrDoIt searches for, and where
+  QTreeWidget* PendingSearchList = nullptr;
 
   QMenu* mnuFile = nullptr;
   QAction* mnuGenerateTable = nullptr;

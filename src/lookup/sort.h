@@ -2,11 +2,34 @@
 
 #include "tables/table_kind.h"
 
+class QTreeWidget;
+
 namespace glyphwell {
 
 class MainWindow;
 
+// Sort order codes, as the list control knows them.
+inline constexpr int kSortAscending = 3;
+inline constexpr int kSortDescending = 4;
+// Sort kinds of SortListColumn.
+inline constexpr int kSortAsText = 0;
+inline constexpr int kSortAsNumbers = 1;
+
+// Header clicks sort the table on show; the list's own click-to-sort stays off, so a second click
+// on the same header sorts ascending again instead of reversing.
+void ConnectSortHeaders(MainWindow& window);
+
+// Sorts the table on show by the clicked column (1-based) and records the kind in SortState.
+void SortByHeader(MainWindow& window, int column);
+
 // Re-sorts a rebuilt table by the last sort asked for (AppState::SortState).
 void ReapplySort(MainWindow& window, TableKind table);
+
+// Sorts by one column (1-based) as text or as numbers. False after a failure, which it reports.
+bool SortListColumn(QTreeWidget* list, int column, int kind, int order);
+
+// Sets the list's order (3 ascending, 4 descending, anything else keeps it) and key column
+// (0-based), and sorts.
+void SetListSort(QTreeWidget* list, int order, int key);
 
 }  // namespace glyphwell

@@ -1,0 +1,160 @@
+#include "lookup/fast_search.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/main_window.h"
+#include "lookup/key_map.h"
+#include "lookup/numeric_sort.h"
+#include "tables/ansi.h"
+
+namespace glyphwell {
+
+namespace {
+
+constexpr Code kNoRow = -1;
+const QColor kKeyHeldColour(0, 255, 0);
+
+// The first character of a text, surrogate pairs kept whole.
+QString FirstCharacter(const QString& text) {
+  if (text.isEmpty()) return {};
+  return text.left(text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1);
+}
+
+bool IsOneCharacter(const QString& text) { return !text.isEmpty() && FirstCharacter(text).size() == text.size(); }
+
+void SetBoxColours(QLineEdit* box, const QColor& base, const QColor& text) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
+  box->setPalette(palette);
+}
+
+// The search boxes' handlers. One object per window, so each window keeps its own boxes.
+class SearchBoxEvents : public QObject {
+ public:
+  explicit SearchBoxEvents(MainWindow& window) : QObject(&window), window_(window) {
+    window.txtFastSearchASCIIHTML->installEventFilter(this);
+    window.txtVKSEARCH->installEventFilter(this);
+  }
+
+  // Every change leaves the text selected, so the next character typed replaces it.
+  void OnCharacterChange() {
+    QLineEdit* box = window_.txtFastSearchASCIIHTML;
+    const QString text = box->text();
+    if (IsOneCharacter(text)) {
+      const Code code = SearchCodeOf(text);
+      if (window_.State().OpenedTable == TableKind::Ascii) FastSearch(window_, code, window_.lvASCII);
+      if (window_.State().OpenedTable == TableKind::Html) FastSearch(window_, code, window_.lvHTML);
+    }
+    box->selectAll();
+  }
+
+  void OnPaste() {
+    const QString first = FirstCharacter(QGuiApplication::clipboard()->text());
+    if (first.isEmpty()) return;
+    QLineEdit* box = window_.txtFastSearchASCIIHTML;
+    // Pasting the character already there still searches and copies again, as the button promises.
+    if (box->text() == first) OnCharacterChange();
+    else box->setText(first);
+  }
+
+  // The key box never keeps a character: a key is what it searches, not a text.
+  void OnKeyBoxChange() {
+    if (!window_.txtVKSEARCH->text().isEmpty()) window_.txtVKSEARCH->clear();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_.txtFastSearchASCIIHTML) {
+      if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease) {
+        // After the box's own handling, which would otherwise place the cursor over the selection.
+        QTimer::singleShot(0, window_.txtFastSearchASCIIHTML, &QLineEdit::selectAll);
+        window_.txtFastSearchASCIIHTML->selectAll();
+      }
+    } else if (watched == window_.txtVKSEARCH) {
+      switch (event->type()) {
+        case QEvent::KeyPress: ShowKeyHeld(); break;
+        case QEvent::KeyRelease: OnKeyUp(static_cast<QKeyEvent*>(event)); break;
+        case QEvent::FocusOut: ShowKeyReleased(); break;  // a key that took the focus away
+        default: break;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void ShowKeyHeld() { SetBoxColours(window_.txtVKSEARCH, kKeyHeldColour, Qt::black); }
+
+  void ShowKeyReleased() {
+    const QPalette& ordinary = window_.txtFastSearchASCIIHTML->palette();
+    SetBoxColours(window_.txtVKSEARCH, ordinary.color(QPalette::Base), ordinary.color(QPalette::Text));
+  }
+
+  void OnKeyUp(const QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;  // the key is still held
+    if (const int vk = VirtualKeyOf(event); vk != 0) FastSearch(window_, static_cast<Code>(vk), window_.lvVK);
+    ShowKeyReleased();
+  }
+
+  MainWindow& window_;
+};
+
+}  // namespace
+
+void FastSearch(MainWindow& window, Code code, QTreeWidget* list) {
+  if (list == nullptr || list->topLevelItemCount() == 0) return;
+  list->clearSelection();
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    if (DecCellCode(item->text(0).toStdString()) != code) continue;
+    list->setCurrentItem(item);
+    list->scrollToItem(item);
+    window.CopySelectedEntry();
+    return;
+  }
+}
+
+void ArmDelayedSearch(MainWindow& window, QTreeWidget* list, Code code) {
+  window.PendingSearchList = list;
+  window.PendingSearchCode = code;
+  window.tmrDoIt->start();
+}
+
+int VirtualKeyOf(const QKeyEvent* event) {
+  KeyEventFields fields;
+  fields.key = event->key();
+  fields.keypad = event->modifiers().testFlag(Qt::KeypadModifier);
+  fields.control = event->modifiers().testFlag(Qt::ControlModifier);
+  fields.scanCode = event->nativeScanCode();
+  fields.nativeKey = event->nativeVirtualKey();
+  fields.release = event->type() == QEvent::KeyRelease;
+  fields.autoRepeat = event->isAutoRepeat();
+  return VirtualKeyFromEvent(fields);
+}
+
+Code SearchCodeOf(const QString& character) {
+  const QList<uint> codePoints = character.toUcs4();
+  if (codePoints.size() != 1) return kNoRow;
+  const auto byte = AnsiFromCodePoint(static_cast<char32_t>(codePoints.first()));
+  return byte ? static_cast<Code>(*byte) : kNoRow;
+}
+
+void ConnectFastSearch(MainWindow& window) {
+  auto* boxes = new SearchBoxEvents(window);
+  QObject::connect(window.txtFastSearchASCIIHTML, &QLineEdit::textChanged, boxes, [boxes] { boxes->OnCharacterChange(); });
+  QObject::connect(window.cmdPasteFastSearchASCIIHTML, &QPushButton::clicked, boxes, [boxes] { boxes->OnPaste(); });
+  QObject::connect(window.txtVKSEARCH, &QLineEdit::textChanged, boxes, [boxes] { boxes->OnKeyBoxChange(); });
+  QObject::connect(window.tmrDoIt, &QTimer::timeout, &window, [&window] {
+    window.tmrDoIt->stop();
+    FastSearch(window, window.PendingSearchCode, window.PendingSearchList);
+  });
+}
+
+}  // namespace glyphwell

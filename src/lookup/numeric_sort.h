@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/table_kind.h"
+
+namespace glyphwell {
+
+// A cell of a column sorted as numbers that does not read as a number. `number` is the code the
+// sort's error message shows beside the description.
+struct NumericCellError : std::runtime_error {
+  explicit NumericCellError(int errorNumber) : std::runtime_error("Type mismatch"), number(errorNumber) {}
+  int number;
+};
+
+// The whole text as a number: blanks around it, an optional sign, digits with an optional point
+// and digits after it (or a point and digits). No value for anything else, the empty text included.
+std::optional<double> CellNumber(std::string_view text);
+
+// The list sorts text only, so a column of numbers is sorted by bringing every cell to one width
+// with leading zeros, sorting, and taking the zeros off again.
+// The length of the longest whole-number part among the non-empty cells (0 when all are empty).
+std::size_t WidestWholePart(const std::vector<std::string>& cells);
+// A cell made ready for the text sort: "0" for an empty cell, otherwise zeros before the whole
+// text until its whole-number part is `widest` long.
+std::string PadForNumericSort(std::string_view cell, std::size_t widest);
+// The cell's number in its ordinary decimal text after the sort; "" when the number is zero.
+std::string UnpadAfterNumericSort(std::string_view cell);
+
+// The code a DEC cell holds: its leading decimal number, 0 for an empty text, to the nearest
+// 16-bit integer.
+Code DecCellCode(std::string_view text);
+
+}  // namespace glyphwell

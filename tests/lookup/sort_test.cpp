@@ -1,0 +1,214 @@
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "lookup/sort.h"
+#include "tables/categories.h"
+#include "tables/table_lists.h"
+
+using namespace glyphwell;
+
+
+namespace {
+
+QStringList ColumnTexts(const QTreeWidget* list, int column) {
+  QStringList texts;
+  for (int row = 0; row < list->topLevelItemCount(); ++row) texts.append(list->topLevelItem(row)->text(column - 1));
+  return texts;
+}
+
+QStringList WalkOrder(TableKind table, const BoxStates& boxes) {
+  QStringList texts;
+  for (Code code : TableCodes(table, boxes)) texts.append(QString::number(code));
+  return texts;
+}
+
+QStringList NumericOrder(TableKind table, const BoxStates& boxes) {
+  std::vector<Code> codes = TableCodes(table, boxes);
+  std::sort(codes.begin(), codes.end());
+  QStringList texts;
+  for (Code code : codes) texts.append(QString::number(code));
+  return texts;
+}
+
+bool IsAscending(const QStringList& texts) { return std::is_sorted(texts.begin(), texts.end()); }
+
+}  // namespace
+
+// Header clicks on the real lists, and the re-sort of rebuilt tables.
+class SortTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+  std::vector<MessageRecord> messages_;
+
+  void ShowTable(TableKind table) { window_->tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1); }
+
+  void ClickHeader(TableKind table, int column) {
+    QHeaderView* header = window_->List(table)->header();
+    const int x = header->sectionViewportPosition(column - 1) + header->sectionSize(column - 1) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+  }
+
+ private slots:
+  void init() {
+    messages_.clear();
+    SetMessageHook([this](const MessageRecord& record) {
+      messages_.push_back(record);
+      return MessageAnswer::Ok;
+    });
+    state_ = std::make_unique<AppState>();
+    window_ = std::make_unique<MainWindow>(*state_);
+    window_->show();
+    state_->Loading = true;
+    window_->SelectTable();
+    BuildAllTables(*window_);
+    window_->ShowOpenedTable();
+    state_->Loading = false;
+    window_->chkWhiteSpaces->click();  // code 0 and the other control codes join the ASCII table
+  }
+  void cleanup() {
+    window_.reset();
+    state_.reset();
+    SetMessageHook({});
+  }
+
+  void headerClickSorts_data() {
+    QTest::addColumn<TableKind>("table");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("sortState");
+    QTest::addColumn<int>("orderedColumn");  // 0: DEC in numeric order
+    QTest::newRow("ASCII DEC") << TableKind::Ascii << 1 << 1 << 0;
+    QTest::newRow("ASCII HEX") << TableKind::Ascii << 3 << 1 << 0;
+    QTest::newRow("ASCII OCT") << TableKind::Ascii << 4 << 1 << 0;
+    QTest::newRow("ASCII BIN") << TableKind::Ascii << 5 << 1 << 0;
+    QTest::newRow("ASCII CHAR") << TableKind::Ascii << 2 << 2 << 2;
+    QTest::newRow("ASCII Description by CHAR") << TableKind::Ascii << 6 << 2 << 2;
+    QTest::newRow("HTML HTML") << TableKind::Html << 3 << 1 << 0;
+    QTest::newRow("HTML Description by CHAR") << TableKind::Html << 5 << 2 << 2;
+    QTest::newRow("HTML HTML2") << TableKind::Html << 4 << 3 << 4;
+    QTest::newRow("keys HEX") << TableKind::VirtualKey << 3 << 1 << 0;
+    QTest::newRow("keys Constant") << TableKind::VirtualKey << 2 << 2 << 2;
+    QTest::newRow("keys Description") << TableKind::VirtualKey << 4 << 2 << 4;
+  }
+  void headerClickSorts() {
+    QFETCH(TableKind, table);
+    QFETCH(int, clicked);
+    QFETCH(int, sortState);
+    QFETCH(int, orderedColumn);
+    ShowTable(table);
+    QTreeWidget* list = window_->List(table);
+    ClickHeader(table, 2);  // away from DEC order first, so a DEC sort has work to do
+    ClickHeader(table, clicked);
+    QCOMPARE(state_->SortState, sortState);
+    if (orderedColumn == 0) {
+      QCOMPARE(ColumnTexts(list, 1), NumericOrder(table, window_->CategoryStates()));
+    } else {
+      QVERIFY(IsAscending(ColumnTexts(list, orderedColumn)));
+      if (orderedColumn != clicked) QVERIFY(!IsAscending(ColumnTexts(list, clicked)));
+    }
+    QVERIFY(messages_.empty());
+  }
+
+  void numericSortKeepsCodeZeroShowingZero() {
+    ClickHeader(TableKind::Ascii, 2);
+    ClickHeader(TableKind::Ascii, 1);
+    QCOMPARE(window_->lvASCII->topLevelItem(0)->text(0), QStringLiteral("0"));
+    QCOMPARE(window_->lvASCII->topLevelItem(0)->text(1), QStringLiteral("NULL"));
+    ClickHeader(TableKind::Ascii, 1);  // again: still ascending, no toggling
+    QCOMPARE(ColumnTexts(window_->lvASCII, 1), NumericOrder(TableKind::Ascii, window_->CategoryStates()));
+  }
+
+  void numericSortHidesTheListWhileRewriting() {
+    QTreeWidget* list = window_->lvASCII;
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    list->setFocus();
+    QVERIFY(list->hasFocus());
+    int rewrittenWhileShown = 0;
+    int rewritten = 0;
+    connect(list->model(), &QAbstractItemModel::dataChanged, this, [&] {
+      ++rewritten;
+      if (list->isVisible()) ++rewrittenWhileShown;
+    });
+    SortListColumn(list, 1, kSortAsNumbers, kSortAscending);
+    QVERIFY(rewritten > 0);
+    QCOMPARE(rewrittenWhileShown, 0);
+    QVERIFY(list->isVisible());
+    QVERIFY(list->hasFocus());
+  }
+
+  void sortOfAListNotOnShowLeavesItHidden() {
+    QVERIFY(window_->lvVK->isHidden());
+    QVERIFY(SortListColumn(window_->lvVK, 1, kSortAsNumbers, kSortAscending));
+    QVERIFY(window_->lvVK->isHidden());
+  }
+
+  void rebuildKeepsTheLastSort() {
+    ShowTable(TableKind::Html);
+    ClickHeader(TableKind::Html, 4);
+    window_->findChild<QCheckBox*>("chkSymbols")->click();
+    const BoxStates boxes = window_->CategoryStates();
+    QVERIFY(IsAscending(ColumnTexts(window_->lvHTML, 4)));
+    QVERIFY(!IsAscending(ColumnTexts(window_->lvHTML, 1)));
+    QCOMPARE(ColumnTexts(window_->lvASCII, 1), WalkOrder(TableKind::Ascii, boxes));
+
+    ClickHeader(TableKind::Html, 2);
+    window_->findChild<QCheckBox*>("chkSymbols")->click();
+    QVERIFY(IsAscending(ColumnTexts(window_->lvASCII, 2)));
+    QVERIFY(IsAscending(ColumnTexts(window_->lvHTML, 2)));
+
+    ShowTable(TableKind::VirtualKey);
+    QTest::mouseClick(window_->cmdVKDeselectAll, Qt::LeftButton);
+    QTest::mouseClick(window_->cmdVKSelectAll, Qt::LeftButton);
+    QVERIFY(IsAscending(ColumnTexts(window_->lvVK, 2)));  // the text sort falls back to Constant
+
+    ClickHeader(TableKind::VirtualKey, 3);
+    QTest::mouseClick(window_->cmdVKDeselectAll, Qt::LeftButton);
+    QTest::mouseClick(window_->cmdVKSelectAll, Qt::LeftButton);
+    QCOMPARE(ColumnTexts(window_->lvVK, 1), NumericOrder(TableKind::VirtualKey, window_->CategoryStates()));
+  }
+
+  void emptyTableSortsNothingButRecordsTheKind() {
+    QTest::mouseClick(window_->cmdDeselect, Qt::LeftButton);
+    ClickHeader(TableKind::Ascii, 6);
+    QCOMPARE(state_->SortState, 2);
+    QCOMPARE(window_->lvASCII->topLevelItemCount(), 0);
+    QVERIFY(messages_.empty());
+  }
+
+  void numbersOnAFixtureList() {
+    QTreeWidget list;
+    for (const char* text : {"255", "5", "", "40"}) list.addTopLevelItem(new QTreeWidgetItem(QStringList{text, "x"}));
+    QVERIFY(SortListColumn(&list, 1, kSortAsNumbers, kSortAscending));
+    QCOMPARE(ColumnTexts(&list, 1), (QStringList{"", "5", "40", "255"}));
+    QVERIFY(SortListColumn(&list, 1, kSortAsNumbers, kSortDescending));
+    QCOMPARE(ColumnTexts(&list, 1), (QStringList{"255", "40", "5", ""}));
+    QVERIFY(SortListColumn(&list, 1, 7, kSortAscending));  // an unknown kind does nothing
+    QCOMPARE(ColumnTexts(&list, 1), (QStringList{"255", "40", "5", ""}));
+  }
+
+  void textThatIsNoNumberReportsAndLeavesTheCells() {
+    QTreeWidget list;
+    for (const char* text : {"12", "x1", "3"}) list.addTopLevelItem(new QTreeWidgetItem(QStringList{text}));
+    list.show();
+    QVERIFY(!SortListColumn(&list, 1, kSortAsNumbers, kSortAscending));
+    QCOMPARE(ColumnTexts(&list, 1), (QStringList{"12", "x1", "3"}));
+    QVERIFY(list.isVisible());
+    QCOMPARE(messages_.size(), 1u);
+    QCOMPARE(messages_[0].text, QStringLiteral("Type mismatch (13)"));
+    QCOMPARE(messages_[0].title, QStringLiteral("ListView Sort module Error"));
+    QCOMPARE(messages_[0].icon, MessageIcon::Critical);
+    QCOMPARE(messages_[0].buttons, MessageButtons::Ok);
+  }
+};
+
+QTEST_MAIN(SortTest)
+#include "sort_test.moc"
