@@ -1,0 +1,229 @@
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/main_window.h"
+#include "lookup/fast_search.h"
+#include "lookup/key_map.h"
+#include "tables/table_lists.h"
+
+using namespace glyphwell;
+
+// The core spells out the Qt key values it needs; they must be Qt's.
+static_assert(qtkey::kShift == Qt::Key_Shift && qtkey::kAltGr == Qt::Key_AltGr && qtkey::kMeta == Qt::Key_Meta);
+static_assert(qtkey::kSuperR == Qt::Key_Super_R && qtkey::kMenu == Qt::Key_Menu && qtkey::kHelp == Qt::Key_Help);
+static_assert(qtkey::kF1 == Qt::Key_F1 && qtkey::kF24 == Qt::Key_F24 && qtkey::kClear == Qt::Key_Clear);
+static_assert(qtkey::kPageDown == Qt::Key_PageDown && qtkey::kSysReq == Qt::Key_SysReq && qtkey::kBacktab == Qt::Key_Backtab);
+static_assert(qtkey::kRefresh == Qt::Key_Refresh && qtkey::kReload == Qt::Key_Reload && qtkey::kStop == Qt::Key_Stop);
+static_assert(qtkey::kMediaTogglePlayPause == Qt::Key_MediaTogglePlayPause && qtkey::kMediaPause == Qt::Key_MediaPause);
+static_assert(qtkey::kHomePage == Qt::Key_HomePage && qtkey::kLaunchMedia == Qt::Key_LaunchMedia);
+static_assert(qtkey::kCalculator == Qt::Key_Calculator && qtkey::kExplorer == Qt::Key_Explorer && qtkey::kTools == Qt::Key_Tools);
+static_assert(qtkey::kCancel == Qt::Key_Cancel && qtkey::kSleep == Qt::Key_Sleep && qtkey::kScrollLock == Qt::Key_ScrollLock);
+static_assert(qtkey::kVolumeUp == Qt::Key_VolumeUp && qtkey::kLaunchMail == Qt::Key_LaunchMail && qtkey::kSearch == Qt::Key_Search);
+
+// Searching by typed characters, pasted characters and pressed keys, on a real main window.
+class SearchTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+
+  QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+  void ShowTable(TableKind table) { window_->tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1); }
+
+  QString SelectedDec(TableKind table) {
+    const QList<QTreeWidgetItem*> selected = window_->List(table)->selectedItems();
+    return selected.size() == 1 ? selected.first()->text(0) : QString();
+  }
+
+  // QTest types ASCII only; a key event carrying the text types any character.
+  static void Type(QWidget* widget, const QString& text) {
+    QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, text, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, text, Qt::NoModifier);
+  }
+
+  bool RunPendingSearch() {
+    if (!window_->tmrDoIt->isActive()) return false;
+    QSignalSpy fired(window_->tmrDoIt, &QTimer::timeout);
+    return fired.wait(1000);
+  }
+
+ private slots:
+  void init() {
+    state_ = std::make_unique<AppState>();
+    window_ = std::make_unique<MainWindow>(*state_);
+    window_->show();
+    state_->Loading = true;
+    window_->SelectTable();
+    BuildAllTables(*window_);
+    window_->ShowOpenedTable();
+    state_->Loading = false;
+    for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) window_->CopyFormBox(table)->setCurrentIndex(0);
+    window_->SetCopyOnSelect(false);
+    Clipboard()->setText(QStringLiteral("before"));
+  }
+  void cleanup() {
+    window_.reset();
+    state_.reset();
+  }
+
+  void typedCharacterFindsAndCopiesItsRow_data() {
+    QTest::addColumn<TableKind>("table");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");      // DEC of the selected row; empty for none
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("A in ASCII") << TableKind::Ascii << "A" << "65" << "65";
+    QTest::newRow("euro sign by its code page byte") << TableKind::Ascii << "\u20AC" << "128" << "128";
+    QTest::newRow("ampersand in HTML") << TableKind::Html << "&" << "38" << "&#38;";
+    QTest::newRow("no Windows-1252 byte") << TableKind::Ascii << "\u0142" << "" << "before";
+  }
+  void typedCharacterFindsAndCopiesItsRow() {
+    QFETCH(TableKind, table);
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    QFETCH(QString, clipboard);
+    ShowTable(table);
+    window_->List(table)->setCurrentItem(window_->List(table)->topLevelItem(3));
+    Type(window_->txtFastSearchASCIIHTML, typed);
+    QCOMPARE(SelectedDec(table), found);
+    QCOMPARE(Clipboard()->text(), clipboard);
+    // The character stays, selected, so the next one typed replaces it.
+    QCOMPARE(window_->txtFastSearchASCIIHTML->selectedText(), typed);
+    QTest::keyClicks(window_->txtFastSearchASCIIHTML, "B");
+    QCOMPARE(SelectedDec(table), QStringLiteral("66"));
+  }
+
+  void switchedOffCategoryFindsNothing() {
+    window_->findChild<QCheckBox*>("chkCapitalLetters")->click();
+    window_->lvASCII->setCurrentItem(window_->lvASCII->topLevelItem(0));
+    QTest::keyClicks(window_->txtFastSearchASCIIHTML, "A");
+    QVERIFY(window_->lvASCII->selectedItems().isEmpty());
+    QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
+  }
+
+  void deletingTheCharacterSearchesNothing() {
+    QTest::keyClicks(window_->txtFastSearchASCIIHTML, "A");
+    Clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(window_->txtFastSearchASCIIHTML, Qt::Key_Backspace);
+    QVERIFY(window_->txtFastSearchASCIIHTML->text().isEmpty());
+    QCOMPARE(SelectedDec(TableKind::Ascii), QStringLiteral("65"));
+    QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
+  }
+
+  void pasteSearchesTheFirstCharacter() {
+    Clipboard()->setText(QStringLiteral("xyz"));
+    QTest::mouseClick(window_->cmdPasteFastSearchASCIIHTML, Qt::LeftButton);
+    QCOMPARE(window_->txtFastSearchASCIIHTML->text(), QStringLiteral("x"));
+    QCOMPARE(SelectedDec(TableKind::Ascii), QStringLiteral("120"));
+    QCOMPARE(Clipboard()->text(), QStringLiteral("120"));
+
+    // The same character again still searches and copies.
+    Clipboard()->setText(QStringLiteral("x"));
+    window_->lvASCII->clearSelection();
+    QTest::mouseClick(window_->cmdPasteFastSearchASCIIHTML, Qt::LeftButton);
+    QCOMPARE(SelectedDec(TableKind::Ascii), QStringLiteral("120"));
+    QCOMPARE(Clipboard()->text(), QStringLiteral("120"));
+
+    auto* picture = new QMimeData;
+    picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
+    Clipboard()->setMimeData(picture);
+    QTest::mouseClick(window_->cmdPasteFastSearchASCIIHTML, Qt::LeftButton);
+    QCOMPARE(window_->txtFastSearchASCIIHTML->text(), QStringLiteral("x"));
+    QVERIFY(Clipboard()->mimeData()->hasFormat(QStringLiteral("image/png")));
+  }
+
+  void typingInAListSearchesOnceForTheLastCharacter() {
+    ShowTable(TableKind::Html);
+    QSignalSpy copies(Clipboard(), &QClipboard::dataChanged);
+    QTest::keyClick(window_->lvHTML, 'a');
+    QTest::keyClick(window_->lvHTML, 'b');
+    QVERIFY(RunPendingSearch());
+    QCOMPARE(SelectedDec(TableKind::Html), QStringLiteral("98"));
+    QCOMPARE(Clipboard()->text(), QStringLiteral("&#98;"));
+    QCOMPARE(copies.count(), 1);
+    QVERIFY(!window_->tmrDoIt->isActive());
+  }
+
+  void keyBoxFindsThePressedKey() {
+    ShowTable(TableKind::VirtualKey);
+    QLineEdit* box = window_->txtVKSEARCH;
+    const QColor ordinary = box->palette().color(QPalette::Base);
+    QTest::keyPress(box, Qt::Key_Shift);
+    QCOMPARE(box->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QVERIFY(window_->lvVK->selectedItems().isEmpty());
+    QTest::keyRelease(box, Qt::Key_Shift);
+    QCOMPARE(box->palette().color(QPalette::Base), ordinary);
+    QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("16"));
+    QCOMPARE(Clipboard()->text(), QStringLiteral("VK_SHIFT"));
+
+    // Shift+1 with Shift already down: the digit key, not the character it types.
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent exclam(type, Qt::Key_Exclam, Qt::ShiftModifier, QStringLiteral("!"));
+      QCoreApplication::sendEvent(box, &exclam);
+    }
+    QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("49"));
+    QVERIFY(box->text().isEmpty());
+  }
+
+  void keyBoxIgnoresAutoRepeatedReleases() {
+    ShowTable(TableKind::VirtualKey);
+    QLineEdit* box = window_->txtVKSEARCH;
+    QTest::keyPress(box, Qt::Key_A);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
+    QCoreApplication::sendEvent(box, &repeated);
+    QVERIFY(window_->lvVK->selectedItems().isEmpty());
+    QCOMPARE(box->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QTest::keyRelease(box, Qt::Key_A);
+    QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("65"));
+  }
+
+  void keysInTheKeyList_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("found");  // empty: the key searches nothing
+    QTest::newRow("Left") << int(Qt::Key_Left) << "37";
+    QTest::newRow("Right") << int(Qt::Key_Right) << "39";
+    QTest::newRow("F5") << int(Qt::Key_F5) << "116";
+    QTest::newRow("Up") << int(Qt::Key_Up) << "";
+    QTest::newRow("Down") << int(Qt::Key_Down) << "";
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << "";
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "";
+    QTest::newRow("Home") << int(Qt::Key_Home) << "";
+    QTest::newRow("End") << int(Qt::Key_End) << "";
+  }
+  void keysInTheKeyList() {
+    QFETCH(int, key);
+    QFETCH(QString, found);
+    ShowTable(TableKind::VirtualKey);
+    QTest::keyClick(window_->lvVK, static_cast<Qt::Key>(key));
+    QCOMPARE(RunPendingSearch(), !found.isEmpty());
+    if (!found.isEmpty()) {
+      QCOMPARE(SelectedDec(TableKind::VirtualKey), found);
+      QCOMPARE(Clipboard()->text(), window_->lvVK->selectedItems().first()->text(1));
+    } else {
+      QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
+    }
+  }
+
+  void keyListCopiesTheOldRowThenTheFoundOne() {
+    ShowTable(TableKind::VirtualKey);
+    window_->SetCopyOnSelect(true);
+    window_->lvVK->setCurrentItem(window_->lvVK->topLevelItem(0));
+    const QString before = window_->lvVK->topLevelItem(0)->text(1);
+    QTest::keyClick(window_->lvVK, Qt::Key_Right);
+    QCOMPARE(Clipboard()->text(), before);
+    QVERIFY(RunPendingSearch());
+    QCOMPARE(Clipboard()->text(), QStringLiteral("VK_RIGHT"));
+  }
+};
+
+QTEST_MAIN(SearchTest)
+#include "search_test.moc"
