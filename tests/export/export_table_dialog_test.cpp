@@ -119,6 +119,14 @@ class ExportTableDialogTest : public QObject {
       if (w == dialog->cmdCancel) break;
     }
     QCOMPARE(chain, order);
+
+    // From the first option an arrow key and Space choose the text format.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QTest::keyClick(dialog->optHTML, Qt::Key_Down);
+    QVERIFY(dialog->optTXT->hasFocus());
+    QTest::keyClick(dialog->optTXT, Qt::Key_Space);
+    QVERIFY(dialog->optTXT->isChecked());
   }
 
   void preselectsTheTableOnShow_data() {
