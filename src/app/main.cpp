@@ -6,7 +6,14 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Glyphwell"));
+  // The program ends through ExitProgram alone: closing the converter while the main window
+  // sits in the tray must not end it unsaved.
+  QApplication::setQuitOnLastWindowClosed(false);
   glyphwell::AppState state;
   auto window = glyphwell::Main(state);
+  // A session that ends the program some other way still saves the options once.
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(), [&window] {
+    if (!window->State().Exiting) glyphwell::ExitProgram(*window);
+  });
   return QApplication::exec();
 }

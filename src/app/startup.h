@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 #include "app/app_state.h"
@@ -8,7 +10,12 @@ namespace glyphwell {
 
 class MainWindow;
 
-// Start-up: leaves the main window on screen with its tables built.
+// Start-up: leaves the main window on screen with its tables built and its options applied.
+// The program's folder is the executable's; tests hand in a folder of their own.
 std::unique_ptr<MainWindow> Main(AppState& state);
+std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder);
+
+// Shutdown, the one way the program ends: saves the options once, closes the window, ends the process.
+void ExitProgram(MainWindow& window);
 
 }  // namespace glyphwell

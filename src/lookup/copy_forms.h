@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/table_kind.h"
+
+namespace glyphwell {
+
+// The items of a table's copy-form list, in list order.
+std::span<const std::string_view> CopyFormNames(TableKind table);
+
+// The copy text of a row (its column texts, column 1 first) in copy form `index`; "" for an unknown index.
+std::string CopyText(TableKind table, int index, const std::vector<std::string>& row);
+
+}  // namespace glyphwell

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "settings/profile_file.h"
+
+using namespace glyphwell;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A settings file in a folder of its own, removed afterwards.
+class ProfileFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("glyphwell_profile_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    file_ = folder_ / "settings.ini";
+  }
+  void TearDown() override {
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder_);
+  }
+  void Put(const std::string& content) {
+    std::ofstream(file_, std::ios::binary) << content;
+  }
+  std::string Content() const {
+    std::ifstream in(file_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  fs::path folder_;
+  fs::path file_;
+};
+
+}  // namespace
+
+TEST(DefaultSettings, IsTheTwentySevenLinesWithCrLf) {
+  const std::string expected =
+      "[General]\r\nMinimizeToTray=1\r\nOpenedTable=1\r\nAutoCopy=1\r\nSelectedItem=1\r\nASCIICopyIndex=0\r\n"
+      "VKCopyIndex=0\r\nHTMLCopyIndex=0\r\n[Checkboxes]\r\nchkIMEKeys=1\r\nchkUnassigned=1\r\nchkMultiMedia=1\r\n"
+      "chkVKNumbers=1\r\nchkAdditionalKeys=1\r\nchkVKNumpad=1\r\nchkVKLetters=1\r\nchkVKFunctionKeys=1\r\n"
+      "chkVKControlKeys=1\r\nchkMouse=1\r\nchkVKOEM=1\r\nchkExtendedLetters=1\r\nchkExtended=1\r\nchkWhiteSpaces=0\r\n"
+      "chkNumbers=1\r\nchkCapitalLetters=1\r\nchkSymbols=1\r\nchkSmallLetters=1\r\n";
+  EXPECT_EQ(DefaultSettingsText(), expected);
+}
+
+TEST_F(ProfileFileTest, ReadsByTheProfileRules) {
+  Put("; a comment\n"
+      "[ general ]\n"
+      "  OpenedTable  =  2  \r\n"
+      "Quoted=\"  spaced  \"\r"
+      "Single='x'\n"
+      "Unbalanced=\"x'\n"
+      "Equals=a=b\n"
+      ";AutoCopy=1\n"
+      "openedtable=3\n"
+      "Long=" + std::string(300, 'z') + "\n"
+      "[Other]\n"
+      "AutoCopy=1\n"
+      "[General]\n"
+      "AutoCopy=9\n"
+      "Last=end");
+  struct Case { const char* section; const char* key; std::string value; };
+  const Case cases[] = {
+      {"General", "OpenedTable", "2"},   // trimmed, case-insensitive section, the first of duplicates
+      {"GENERAL", "openedTABLE", "2"},
+      {"General", "Quoted", "  spaced  "},  // a lone CR ends a line too
+      {"General", "Single", "x"},
+      {"General", "Unbalanced", "\"x'"},
+      {"General", "Equals", "a=b"},
+      {"General", "AutoCopy", ""},  // commented out here; the second [General] is never read
+      {"General", "Long", std::string(254, 'z')},
+      {"Other", "AutoCopy", "1"},
+      {"Missing", "AutoCopy", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetProfileString(file_, c.section, c.key), c.value) << c.section << "/" << c.key;
+  EXPECT_EQ(GetProfileString(folder_ / "absent.ini", "General", "AutoCopy"), "");
+  EXPECT_FALSE(fs::exists(folder_ / "absent.ini"));
+}
+
+TEST_F(ProfileFileTest, WritesInPlaceAndKeepsEverythingElse) {
+  const std::string foreign =
+      "; kept comment\r\n"
+      "[Foreign]\r\n"
+      "Unknown = stays  \r\n"
+      "[General]\r\n"
+      "OpenedTable=1\r\n"
+      "Custom=yes\r\n"
+      "\r\n"
+      "; trailing note\r\n"
+      "[Tail]\r\n"
+      "Z=1";
+  Put(foreign);
+  ASSERT_TRUE(WriteProfileString(file_, "general", "OpenedTable", "3"));
+  ASSERT_TRUE(WriteProfileString(file_, "General", "AutoCopy", "0"));
+  ASSERT_TRUE(WriteProfileString(file_, "WindowPos", "XfrmMain", "1500"));
+  EXPECT_EQ(Content(),
+            "; kept comment\r\n"
+            "[Foreign]\r\n"
+            "Unknown = stays  \r\n"
+            "[General]\r\n"
+            "OpenedTable=3\r\n"
+            "Custom=yes\r\n"
+            "AutoCopy=0\r\n"
+            "\r\n"
+            "; trailing note\r\n"
+            "[Tail]\r\n"
+            "Z=1\r\n"
+            "[WindowPos]\r\n"
+            "XfrmMain=1500\r\n");
+}
+
+TEST_F(ProfileFileTest, LfOnlyFileKeepsItsLinesAndGainsCrLfOnlyWhereWritten) {
+  Put("[General]\nOpenedTable=1\nAutoCopy=1\n");
+  ASSERT_TRUE(WriteProfileString(file_, "General", "OpenedTable", "2"));
+  EXPECT_EQ(Content(), "[General]\nOpenedTable=2\r\nAutoCopy=1\n");
+  EXPECT_EQ(GetProfileString(file_, "General", "AutoCopy"), "1");
+}
+
+TEST_F(ProfileFileTest, CreatesAMissingFile) {
+  ASSERT_TRUE(WriteProfileString(file_, "General", "OpenedTable", "2"));
+  EXPECT_EQ(Content(), "[General]\r\nOpenedTable=2\r\n");
+}
+
+TEST_F(ProfileFileTest, KeepsPermissionsAndLeavesNoTemporaryFile) {
+  Put("[General]\r\n");
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(WriteProfileString(file_, "General", "AutoCopy", "1"));
+  EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProfileFileTest, RefusesAReadOnlyFileAndAnUnwritableFolder) {
+  Put("[General]\r\nAutoCopy=1\r\n");
+  fs::permissions(file_, fs::perms::owner_read);
+  EXPECT_FALSE(WriteProfileString(file_, "General", "AutoCopy", "0"));
+  EXPECT_EQ(Content(), "[General]\r\nAutoCopy=1\r\n");
+
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove(file_);
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  const bool bypassed = [&] {  // root writes into any folder; the refusal can only be seen as a user
+    std::ofstream probe(folder_ / "probe");
+    return static_cast<bool>(probe);
+  }();
+  if (bypassed) GTEST_SKIP() << "running with rights that ignore folder permissions";
+  EXPECT_FALSE(WriteProfileString(file_, "General", "AutoCopy", "0"));
+  EXPECT_FALSE(fs::exists(file_));
+}

@@ -1,0 +1,261 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "settings/profile_file.h"
+#include "settings/settings.h"
+
+using namespace glyphwell;
+
+// Start-up and shutdown against a settings.ini in a folder of the test's own.
+class SettingsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+  std::vector<MessageRecord> messages_;
+
+  QString Path() const { return dir_->filePath(QStringLiteral("settings.ini")); }
+  QByteArray Content() const {
+    QFile file(Path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  void Put(const QByteArray& content) {
+    QFile file(Path());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+  }
+  MainWindow& Start(const QString& folder = {}) {
+    window_.reset();
+    state_ = std::make_unique<AppState>();
+    window_ = Main(*state_, folder.isEmpty() ? dir_->path() : folder);
+    return *window_;
+  }
+  QCheckBox* Box(const char* name) { return window_->findChild<QCheckBox*>(name); }
+  int SelectedRow(TableKind table) {
+    const auto selected = window_->List(table)->selectedItems();
+    return selected.isEmpty() ? -1 : window_->List(table)->indexOfTopLevelItem(selected.first());
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    messages_.clear();
+    SetMessageHook([this](const MessageRecord& record) {
+      messages_.push_back(record);
+      return MessageAnswer::Ok;
+    });
+  }
+  void cleanup() {
+    window_.reset();
+    state_.reset();
+    SetMessageHook({});
+    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+    dir_.reset();
+  }
+
+  void firstStart_writesTheDefaultFileAndShowsItsOptions() {
+    MainWindow& window = Start();
+    QCOMPARE(Content(), QByteArray::fromStdString(DefaultSettingsText()));
+    QVERIFY(messages_.empty());
+    QCOMPARE(state_->OpenedTable, TableKind::Ascii);
+    QVERIFY(window.lvASCII->isVisibleTo(&window));
+    QVERIFY(!Box("chkWhiteSpaces")->isChecked());
+    QVERIFY(Box("chkSymbols")->isChecked() && Box("chkUnassigned")->isChecked());
+    QVERIFY(window.mnuCopyOnSelect->isChecked());
+    QVERIFY(window.mnuMinimizeToSystray->isChecked());
+    for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
+      QCOMPARE(window.CopyFormBox(table)->currentIndex(), 0);
+    }
+    QCOMPARE(state_->SettingsPath, dir_->path() + QStringLiteral("/settings.ini"));
+  }
+
+  void everyOptionSurvivesShutdownAndStartUp() {
+    MainWindow& first = Start();
+    first.tsTableSelect->setCurrentIndex(2);
+    Box("chkMouse")->click();
+    Box("chkVKOEM")->click();
+    Box("chkWhiteSpaces")->click();
+    first.ToggleCopyOnSelect();
+    first.mnuMinimizeToSystray->trigger();
+    first.cmbCopyASCII->setCurrentIndex(7);
+    first.cmbCopyHTML->setCurrentIndex(6);
+    first.cmbCopyVK->setCurrentIndex(10);
+    first.lvVK->setCurrentItem(first.lvVK->topLevelItem(4));
+    ExitProgram(first);
+    QVERIFY(state_->Exiting);
+
+    MainWindow& second = Start();
+    QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
+    QCOMPARE(second.tsTableSelect->currentIndex(), 2);
+    QVERIFY(second.fraKeys->isVisibleTo(&second) && !second.fraDisplay->isVisibleTo(&second));
+    QVERIFY(!Box("chkMouse")->isChecked() && !Box("chkVKOEM")->isChecked());
+    QVERIFY(Box("chkWhiteSpaces")->isChecked());
+    QVERIFY(!second.mnuCopyOnSelect->isChecked());
+    QVERIFY(!second.mnuMinimizeToSystray->isChecked());
+    QCOMPARE(second.cmbCopyASCII->currentIndex(), 7);
+    QCOMPARE(second.cmbCopyHTML->currentIndex(), 6);
+    QCOMPARE(second.cmbCopyVK->currentIndex(), 10);
+    QCOMPARE(SelectedRow(TableKind::VirtualKey), 4);
+    QVERIFY(messages_.empty());
+    const QByteArray saved = Content();
+    QVERIFY(saved.contains("[WindowPos]\r\nXfrmMain="));
+    QVERIFY(saved.contains("\r\nWasMaximizedfrmMain=0\r\n"));
+  }
+
+  void theAsciiRowComesBackToo() {
+    MainWindow& first = Start();
+    first.lvASCII->setCurrentItem(first.lvASCII->topLevelItem(33));
+    ExitProgram(first);
+    Start();
+    QCOMPARE(SelectedRow(TableKind::Ascii), 33);
+  }
+
+  void readRules_data() {
+    QTest::addColumn<QByteArray>("general");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("asciiForm");
+    QTest::addColumn<int>("htmlForm");
+    QTest::addColumn<int>("keyForm");
+    QTest::addColumn<bool>("copyOnSelect");
+    QTest::newRow("table 0") << QByteArray("OpenedTable=0") << 1 << 0 << 0 << 0 << false;
+    QTest::newRow("table 4") << QByteArray("OpenedTable=4") << 1 << 0 << 0 << 0 << false;
+    QTest::newRow("table abc") << QByteArray("OpenedTable=abc") << 1 << 0 << 0 << 0 << false;
+    QTest::newRow("table 2.5") << QByteArray("OpenedTable=2.5") << 2 << 0 << 0 << 0 << false;
+    QTest::newRow("table 3.5") << QByteArray("OpenedTable=3.5") << 1 << 0 << 0 << 0 << false;
+    QTest::newRow("html 6") << QByteArray("HTMLCopyIndex=6") << 1 << 0 << 6 << 0 << false;
+    QTest::newRow("html 7") << QByteArray("HTMLCopyIndex=7") << 1 << 0 << 0 << 0 << false;
+    QTest::newRow("ascii 6.6") << QByteArray("ASCIICopyIndex=6.6") << 1 << 7 << 0 << 0 << false;
+    QTest::newRow("ascii 7.4") << QByteArray("ASCIICopyIndex=7.4") << 1 << 0 << 0 << 0 << false;
+    QTest::newRow("vk 10.6") << QByteArray("VKCopyIndex=10.6") << 1 << 0 << 0 << 0 << false;
+    QTest::newRow("autocopy 01") << QByteArray("AutoCopy=01") << 1 << 0 << 0 << 0 << true;
+    QTest::newRow("autocopy 1.0") << QByteArray("AutoCopy=1.0") << 1 << 0 << 0 << 0 << true;
+    QTest::newRow("autocopy yes") << QByteArray("AutoCopy=yes") << 1 << 0 << 0 << 0 << false;
+  }
+  void readRules() {
+    QFETCH(QByteArray, general);
+    QFETCH(int, table);
+    QFETCH(int, asciiForm);
+    QFETCH(int, htmlForm);
+    QFETCH(int, keyForm);
+    QFETCH(bool, copyOnSelect);
+    Put("[General]\r\n" + general + "\r\n");
+    MainWindow& window = Start();
+    QCOMPARE(static_cast<int>(state_->OpenedTable), table);
+    QCOMPARE(window.tsTableSelect->currentIndex(), table - 1);
+    QCOMPARE(window.cmbCopyASCII->currentIndex(), asciiForm);
+    QCOMPARE(window.cmbCopyHTML->currentIndex(), htmlForm);
+    QCOMPARE(window.cmbCopyVK->currentIndex(), keyForm);
+    QCOMPARE(window.mnuCopyOnSelect->isChecked(), copyOnSelect);
+    // The table shown is written back at once, whatever the file said.
+    QCOMPARE(GetProfileString(Path().toStdString(), "General", "OpenedTable"), std::to_string(table));
+    QVERIFY(messages_.empty());
+  }
+
+  void tableFont_data() {
+    QTest::addColumn<QByteArray>("general");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("size");
+    QTest::newRow("none") << QByteArray() << "Verdana" << 9.0;
+    QTest::newRow("size 3") << QByteArray("FontSize=3") << "Verdana" << 6.0;
+    QTest::newRow("size 0") << QByteArray("FontSize=0") << "Verdana" << 9.0;
+    QTest::newRow("blank") << QByteArray("FontName=   \r\nFontSize=  ") << "Verdana" << 9.0;
+    QTest::newRow("chosen") << QByteArray("FontName=DejaVu Sans\r\nFontSize=12.5") << "DejaVu Sans" << 12.5;
+  }
+  void tableFont() {
+    QFETCH(QByteArray, general);
+    QFETCH(QString, family);
+    QFETCH(double, size);
+    Put("[General]\r\n" + general + "\r\n");
+    MainWindow& window = Start();
+    for (QTreeWidget* list : {window.lvASCII, window.lvHTML, window.lvVK}) {
+      QCOMPARE(list->font().family(), family);
+      QCOMPARE(list->font().pointSizeF(), size);
+    }
+  }
+
+  void foreignContentSurvivesASave() {
+    const QByteArray foreign = "; my notes\r\n[Foreign]\r\nkeep = me  \r\n";
+    Put(foreign + "[General]\r\nOpenedTable=1\r\nUnknownKey=x\r\n; inner comment\r\n[Checkboxes]\r\nchkSymbols=1\r\n");
+    ExitProgram(Start());
+    const QByteArray saved = Content();
+    QVERIFY(saved.startsWith(foreign + "[General]\r\nOpenedTable=1\r\nUnknownKey=x\r\n"));
+    QVERIFY(saved.contains("\r\n; inner comment\r\n[Checkboxes]\r\nchkSymbols=1\r\n"));
+    // A box missing from the file started checked and is added at the end of its section.
+    const int section = saved.indexOf("[Checkboxes]\r\nchkSymbols=1\r\n");
+    QVERIFY(section >= 0);
+    QVERIFY(saved.indexOf("\r\nchkWhiteSpaces=1\r\n") > section);
+    QVERIFY(saved.indexOf("\r\nchkUnassigned=1\r\n") > section);
+    QVERIFY(messages_.empty());
+  }
+
+  void readOnlyFile_isReadButNeverChanged() {
+    Put("[General]\r\nOpenedTable=2\r\nAutoCopy=0\r\n");
+    QVERIFY(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    MainWindow& window = Start();
+    QCOMPARE(state_->OpenedTable, TableKind::Html);
+    QVERIFY(!window.mnuCopyOnSelect->isChecked());
+    window.tsTableSelect->setCurrentIndex(0);
+    ExitProgram(window);
+    QCOMPARE(Content(), QByteArray("[General]\r\nOpenedTable=2\r\nAutoCopy=0\r\n"));
+    QVERIFY(messages_.empty());
+  }
+
+  void folderWithoutFile_reportsAndStartsOnReadDefaults() {
+    MainWindow& window = Start(dir_->filePath(QStringLiteral("no/such/folder")));
+    QVERIFY(!messages_.empty());
+    QCOMPARE(messages_.front().text, QStringLiteral("Error while creating settings file!"));
+    QCOMPARE(messages_.front().icon, MessageIcon::Critical);
+    QCOMPARE(messages_.front().title, QStringLiteral("Glyphwell"));
+    // Every value read says so once: at least the table, 18 boxes, 2 switches, 3 forms, 2 font keys
+    // and the row, besides what the window placement reads.
+    QVERIFY(messages_.size() >= size_t{1 + 27});
+    for (size_t i = 1; i < messages_.size(); ++i) {
+      QCOMPARE(messages_[i].text, QStringLiteral("Error while reading settings"));
+      QCOMPARE(messages_[i].icon, MessageIcon::None);
+    }
+    QCOMPARE(state_->OpenedTable, TableKind::Ascii);
+    for (QCheckBox* box : window.categoryBoxes) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
+    QVERIFY(!window.mnuCopyOnSelect->isChecked());
+    QVERIFY(!window.mnuMinimizeToSystray->isChecked());
+    QCOMPARE(window.cmbCopyHTML->currentIndex(), 0);
+  }
+
+  void everyWayOfClosingSavesOnce_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("close box") << true;
+    QTest::newRow("File, Exit") << false;
+  }
+  void everyWayOfClosingSavesOnce() {
+    QFETCH(bool, closeBox);
+    MainWindow& window = Start();
+    window.ToggleCopyOnSelect();
+    if (closeBox) window.close();
+    else window.mnuExit->trigger();
+    QVERIFY(state_->Exiting);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(GetProfileString(Path().toStdString(), "General", "AutoCopy"), std::string("0"));
+    QVERIFY(!GetProfileString(Path().toStdString(), "WindowPos", "YfrmMain").empty());
+
+    // Once saved, nothing saves again: a value changed behind the program's back stays.
+    WriteProfileString(Path().toStdString(), "General", "AutoCopy", "7");
+    window.close();
+    ExitProgram(window);
+    QCOMPARE(GetProfileString(Path().toStdString(), "General", "AutoCopy"), std::string("7"));
+  }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
