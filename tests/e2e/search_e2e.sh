@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Finds rows by typing on a virtual X server, as a user would: a character typed into the ASCII
+# table's search, then keys pressed in the virtual-key search, each read back from the real
+# clipboard in the first copy form (DEC for characters, the constant for keys).
+set -euo pipefail
+binary=$1
+out=$2
+
+if [ -z "${E2E_INSIDE:-}" ]; then
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$binary" "$work/glyphwell"   # a folder of its own: default settings, the ASCII table on show
+
+clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+expect_clipboard() {
+  local want=$1 what=$2 got
+  for _ in $(seq 20); do
+    got=$(clipboard)
+    [ "$got" = "$want" ] && return 0
+    sleep 0.1
+  done
+  echo "$what: clipboard holds '$got', expected '$want'"
+  import -window root "$out/e2e_search_failed.png"
+  exit 1
+}
+
+"$work/glyphwell" &
+pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Glyphwell 1\.0$' | head -n 1)
+[ -n "$win" ] || { echo "main window never appeared"; exit 1; }
+sleep 1
+# No window manager: a click on the table gives the main window the keyboard.
+xdotool mousemove --window "$win" 300 400 click 1
+sleep 0.3
+
+# F3 takes the focus to the character search; the typed character finds its row.
+xdotool key F3
+xdotool type --delay 50 'z'
+expect_clipboard 122 "typing z into the ASCII search"
+xdotool type --delay 50 '~'
+expect_clipboard 126 "typing ~ over it"
+import -window root "$out/e2e_search_ascii.png"
+
+# The virtual-key table, then keys pressed in its search box.
+xdotool key alt+v
+sleep 0.5
+xdotool key F3
+sleep 0.2
+xdotool key F5
+expect_clipboard VK_F5 "F5 in the key search"
+xdotool keydown shift
+sleep 0.2
+xdotool key 1
+expect_clipboard VK_1 "Shift+1 in the key search"
+xdotool keyup shift
+expect_clipboard VK_SHIFT "Shift in the key search"
+xdotool key KP_Multiply
+expect_clipboard VK_MULTIPLY "the keypad's * in the key search"
+import -window root "$out/e2e_search_keys.png"
+echo "screenshots: $out/e2e_search_ascii.png $out/e2e_search_keys.png"
+
+xdotool mousemove --window "$win" 20 8 click 1
+sleep 0.5
+xdotool key x
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the program did not end on File, Exit"
+  exit 1
+fi
+wait "$pid" || true
+pid=
