@@ -1,0 +1,126 @@
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/startup.h"
+
+using namespace glyphwell;
+
+// Copying from the lists on click, on key-down and from the toolbar; and where keys send the focus.
+class CopyEntryTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+
+  static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+  void ClickRow(QTreeWidget* list, int row) {
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  }
+  void Show(TableKind table) { window_->tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1); }
+  QTreeWidgetItem* Row(TableKind table, int code) {
+    QTreeWidget* list = window_->List(table);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      if (list->topLevelItem(i)->text(0).toInt() == code) return list->topLevelItem(i);
+    }
+    return nullptr;
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    SetMessageHook([](const MessageRecord&) { return MessageAnswer::Ok; });
+    state_ = std::make_unique<AppState>();
+    window_ = Main(*state_, dir_->path());
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  }
+  void cleanup() {
+    window_.reset();
+    state_.reset();
+    SetMessageHook({});
+  }
+
+  void clickCopiesOnlyWithCopyOnSelect() {
+    window_->cmbCopyASCII->setCurrentIndex(7);
+    window_->SetCopyOnSelect(false);
+    ClickRow(window_->lvASCII, 1);
+    QCOMPARE(Clipboard(), QStringLiteral("before"));
+
+    window_->SetCopyOnSelect(true);
+    ClickRow(window_->lvASCII, 1);
+    QCOMPARE(Clipboard(), QStringLiteral("! 33 21 41 100001 Exclamation Mark"));
+  }
+
+  void toolbarCopiesWhateverTheSwitch() {
+    window_->SetCopyOnSelect(false);
+    Show(TableKind::VirtualKey);
+    window_->cmbCopyVK->setCurrentIndex(10);
+    window_->lvVK->setCurrentItem(Row(TableKind::VirtualKey, 27));
+    window_->tbCopyLine->trigger();
+    QCOMPARE(Clipboard(), QStringLiteral("VK_ESCAPE = $0000001B;"));
+  }
+
+  void emptyTableCopiesNothing() {
+    Show(TableKind::VirtualKey);
+    window_->SetKeyCategories(0);
+    QCOMPARE(window_->lvVK->topLevelItemCount(), 0);
+    window_->tbCopyLine->trigger();
+    QCOMPARE(Clipboard(), QStringLiteral("before"));
+  }
+
+  void keyListLeavesMovementKeysAlone_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("copies");
+    for (auto [key, name] : {std::pair{Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}, {Qt::Key_PageUp, "Page Up"},
+                             {Qt::Key_PageDown, "Page Down"}, {Qt::Key_Home, "Home"}, {Qt::Key_End, "End"}}) {
+      QTest::newRow(name) << static_cast<int>(key) << false;
+    }
+    QTest::newRow("Left") << static_cast<int>(Qt::Key_Left) << true;
+    QTest::newRow("F5") << static_cast<int>(Qt::Key_F5) << true;
+  }
+  void keyListLeavesMovementKeysAlone() {
+    QFETCH(int, key);
+    QFETCH(bool, copies);
+    Show(TableKind::VirtualKey);
+    window_->lvVK->setCurrentItem(Row(TableKind::VirtualKey, 13));
+    window_->lvVK->setFocus();
+    QTest::keyClick(window_->lvVK, static_cast<Qt::Key>(key));
+    // The row selected when the key went down, before any search moves the selection.
+    QCOMPARE(Clipboard(), copies ? QStringLiteral("VK_RETURN") : QStringLiteral("before"));
+  }
+
+  void everyKeyMovesTheFocusToTheSearchBox() {
+    window_->lvASCII->setFocus();
+    QTest::keyClick(window_->lvASCII, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), window_->txtFastSearchASCIIHTML);
+
+    Show(TableKind::VirtualKey);
+    window_->cmbCopyVK->setFocus();
+    QTest::keyClick(window_->cmbCopyVK, Qt::Key_F3);
+    QCOMPARE(QApplication::focusWidget(), window_->txtVKSEARCH);
+
+    // Tab still walks on, so the window can be worked from the keyboard.
+    window_->lvVK->setFocus();
+    QTest::keyClick(window_->lvVK, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != window_->txtVKSEARCH);
+  }
+};
+
+QTEST_MAIN(CopyEntryTest)
+#include "copy_entry_test.moc"
