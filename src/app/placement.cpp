@@ -2,10 +2,15 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+
+#include <cmath>
 
 #include "app/main_window.h"
+#include "app/placement_rules.h"
 #include "app/twips.h"
 #include "settings/settings.h"
+#include "tables/ansi_qt.h"
 
 namespace glyphwell {
 
@@ -13,26 +18,65 @@ namespace {
 
 const QString kWindowPos = QStringLiteral("WindowPos");
 
+// Positions are kept relative to the primary screen, where the stored values have always been
+// measured from, whichever screen the window is on.
+QRect PrimaryArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry() : QRect();
+}
+
+int TwipsToPixels(double twips) { return glyphwell::TwipsToPixels(static_cast<int>(std::lround(twips))); }
+
 }  // namespace
 
 void RestoreWindowPlacement(MainWindow& window) {
-  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
+  const QString name = window.objectName();
+  const AppState& state = window.State();
+  const StoredPlacement stored{
+      ToAnsi(ReadSetting(state, kWindowPos, QStringLiteral("X") + name)),
+      ToAnsi(ReadSetting(state, kWindowPos, QStringLiteral("Y") + name)),
+      ToAnsi(ReadSetting(state, kWindowPos, QStringLiteral("WasMaximized") + name)),
+  };
+  const QRect screen = PrimaryArea();
+  const QSize outer = window.frameGeometry().size();  // the frame is still unknown while hidden
+  const Placement place = PlaceWindow(stored, {static_cast<double>(PixelsToTwips(screen.width())),
+                                               static_cast<double>(PixelsToTwips(screen.height())),
+                                               static_cast<double>(PixelsToTwips(outer.width())),
+                                               static_cast<double>(PixelsToTwips(outer.height()))});
+  // The place first, so that a maximised window returns there when the user restores it.
+  window.move(screen.x() + TwipsToPixels(place.left), screen.y() + TwipsToPixels(place.top));
+  if (place.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 void SaveWindowPlacement(MainWindow& window) {
   const QString name = window.objectName();
-  const bool maximized = window.isMaximized();
-  // A maximised window is stored by the place it returns to, not by the screen corner.
-  const QPoint place = maximized ? window.normalGeometry().topLeft() : window.frameGeometry().topLeft();
   const AppState& state = window.State();
+  // As the window stands: maximised, minimised or hidden in the tray alike.
+  const QPoint place = window.frameGeometry().topLeft() - PrimaryArea().topLeft();
   WriteSetting(state, kWindowPos, QStringLiteral("X") + name, QString::number(PixelsToTwips(place.x())));
   WriteSetting(state, kWindowPos, QStringLiteral("Y") + name, QString::number(PixelsToTwips(place.y())));
   WriteSetting(state, kWindowPos, QStringLiteral("WasMaximized") + name,
-               maximized ? QStringLiteral("1") : QStringLiteral("0"));
+               window.isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void CenterFormHorizontally(QWidget& window) {
+  if (window.isMaximized()) return;
+  const QRect screen = PrimaryArea();
+  window.move(screen.x() + (screen.width() - window.frameGeometry().width()) / 2, window.frameGeometry().y());
+}
+
+void CenterFormVertically(QWidget& window) {
+  if (window.isMaximized()) return;
+  const QRect screen = PrimaryArea();
+  window.move(window.frameGeometry().x(), screen.y() + (screen.height() - window.frameGeometry().height()) / 2);
+}
+
+void ApplyMinimumSize(QWidget& window) {
+  QSize minimum(glyphwell::TwipsToPixels(10500), glyphwell::TwipsToPixels(8850));
+  if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
+    minimum = minimum.boundedTo(screen->availableGeometry().size());
+  }
+  window.setMinimumSize(minimum);
 }
 
 }  // namespace glyphwell

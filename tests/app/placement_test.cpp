@@ -1,0 +1,140 @@
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/desktop.h"
+#include "app/main_window.h"
+#include "app/placement.h"
+#include "app/twips.h"
+
+using namespace glyphwell;
+
+// The main window's smallest size, and its place kept in settings.ini between runs. The offscreen
+// screen is 800 by 800 pixels at 96 dpi; the main window's smallest size is 700 by 590.
+class PlacementTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+
+  void WriteSettings(const QByteArray& windowPos) {
+    QFile file(state_->SettingsPath);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[General]\r\nOpenedTable=1\r\n[WindowPos]\r\n" + windowPos);
+  }
+  QByteArray SettingsText() {
+    QFile file(state_->SettingsPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+ private slots:
+  void init() {
+    state_ = std::make_unique<AppState>();
+    state_->AppFolder = folder_.path() + QLatin1Char('/');
+    state_->SettingsPath = state_->AppFolder + QStringLiteral("settings.ini");
+    window_ = std::make_unique<MainWindow>(*state_);
+  }
+  void cleanup() {
+    window_.reset();
+    state_.reset();
+  }
+
+  void keepsItsMinimumSize() {
+    QCOMPARE(window_->minimumSize(), QSize(700, 590));
+    window_->show();
+    window_->resize(300, 200);
+    QCOMPARE(window_->size(), QSize(700, 590));
+    window_->resize(760, 595);
+    QCOMPARE(window_->size(), QSize(760, 595));
+    window_->resize(650, 800);
+    QCOMPARE(window_->size(), QSize(700, 800));
+  }
+
+  void listsAndTabsTakeTheExtraSpace() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const QRect panel = window_->fraRightMenu->geometry();
+    const QSize tabs = window_->tsTableSelect->size();
+    window_->resize(780, 700);
+    QTRY_COMPARE(window_->tsTableSelect->width(), tabs.width() + 80);
+    QCOMPARE(window_->tsTableSelect->height(), tabs.height() + 110);
+    QCOMPARE(window_->fraRightMenu->width(), panel.width());
+    QCOMPARE(window_->fraRightMenu->x(), panel.x() + 80);  // still against the right edge
+    QCOMPARE(window_->lvASCII->width(), window_->tsTableSelect->currentWidget()->width());
+  }
+
+  void restoresTheStoredPlace_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("no keys: centred") << QByteArray() << QPoint(50, 105) << false;
+    QTest::newRow("a place in twips") << QByteArray("XfrmMain=1500\r\nYfrmMain=60\r\nWasMaximizedfrmMain=0\r\n")
+                                      << QPoint(100, 4) << false;
+    QTest::newRow("Y of 0: centred") << QByteArray("XfrmMain=200\r\nYfrmMain=0\r\n") << QPoint(50, 105) << false;
+    QTest::newRow("past the right and bottom edges")
+        << QByteArray("XfrmMain=12000\r\nYfrmMain=9000\r\n") << QPoint(100, 210 - 67) << false;
+    QTest::newRow("maximised") << QByteArray("XfrmMain=-60\r\nYfrmMain=-60\r\nWasMaximizedfrmMain=1\r\n")
+                               << QPoint(50, 105) << true;
+  }
+  void restoresTheStoredPlace() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QPoint, place);
+    QFETCH(bool, maximized);
+    WriteSettings(stored);
+    RestoreWindowPlacement(*window_);
+    QCOMPARE(window_->isMaximized(), maximized);
+    QCOMPARE(maximized ? window_->normalGeometry().topLeft() : window_->frameGeometry().topLeft(), place);
+  }
+
+  void savesTheOuterPlaceInTwipsAndRestoresIt() {
+    WriteSettings({});
+    window_->show();
+    window_->move(90, 7);
+    SaveWindowPlacement(*window_);
+    QVERIFY(SettingsText().endsWith("[WindowPos]\r\nXfrmMain=1350\r\nYfrmMain=105\r\nWasMaximizedfrmMain=0\r\n"));
+
+    MainWindow next(*state_);
+    RestoreWindowPlacement(next);
+    QCOMPARE(next.frameGeometry().topLeft(), QPoint(90, 7));
+  }
+
+  void savesAMaximisedWindowAsItStands() {
+    WriteSettings({});
+    window_->showMaximized();
+    QVERIFY(window_->isMaximized());
+    SaveWindowPlacement(*window_);
+    const QPoint corner = window_->frameGeometry().topLeft();
+    QVERIFY(SettingsText().contains("XfrmMain=" + QByteArray::number(PixelsToTwips(corner.x())) + "\r\n"));
+    QVERIFY(SettingsText().contains("WasMaximizedfrmMain=1\r\n"));
+  }
+
+  void centringFollowsTheScreen() {
+    window_->move(3, 4);
+    CenterFormHorizontally(*window_);
+    QCOMPARE(window_->frameGeometry().topLeft(), QPoint(50, 4));
+    CenterFormVertically(*window_);
+    QCOMPARE(window_->frameGeometry().topLeft(), QPoint(50, 105));
+  }
+
+  void topmostOnAndOffKeepsPlaceAndSize() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->setGeometry(40, 3, 720, 592);
+    const QRect before = window_->geometry();
+    SetAlwaysOnTop(window_.get(), true);
+    QVERIFY(window_->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    SetAlwaysOnTop(window_.get(), false);
+    QVERIFY(!window_->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(window_->geometry(), before);
+    QVERIFY(window_->isVisible());
+  }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "placement_test.moc"

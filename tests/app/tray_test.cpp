@@ -1,0 +1,103 @@
+#include <QAction>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/tray.h"
+
+using namespace glyphwell;
+
+// The window's two states, shown without an icon and hidden with one, and the ways between them.
+class TrayTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+
+  bool IconShown() const { return state_->TrayIcon && state_->TrayIcon->isVisible(); }
+  void Activate(QSystemTrayIcon::ActivationReason reason) { emit state_->TrayIcon->activated(reason); }
+
+ private slots:
+  void init() {
+    SetTrayProbe([] { return true; });
+    state_ = std::make_unique<AppState>();
+    window_ = std::make_unique<MainWindow>(*state_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() {
+    window_.reset();
+    state_.reset();
+    SetTrayProbe({});
+  }
+
+  void hideCommandHidesWindowAndShowsIcon() {
+    window_->mnuHideToSystray->trigger();
+    QVERIFY(!window_->isVisible());
+    QVERIFY(IconShown());
+    QCOMPARE(state_->TrayIcon->toolTip(), QStringLiteral("Glyphwell"));
+    QVERIFY(!state_->TrayIcon->icon().isNull());
+    QVERIFY(!state_->TrayIcon->contextMenu());
+  }
+
+  void pressesOnTheIcon_data() {
+    QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+    QTest::addColumn<bool>("restores");
+    QTest::newRow("left click") << QSystemTrayIcon::Trigger << true;
+    QTest::newRow("right click") << QSystemTrayIcon::Context << true;
+    QTest::newRow("middle click") << QSystemTrayIcon::MiddleClick << false;
+    QTest::newRow("unknown") << QSystemTrayIcon::Unknown << false;
+  }
+  void pressesOnTheIcon() {
+    QFETCH(QSystemTrayIcon::ActivationReason, reason);
+    QFETCH(bool, restores);
+    window_->HideToTray();
+    Activate(reason);
+    QCOMPARE(window_->isVisible(), restores);
+    QCOMPARE(IconShown(), !restores);
+    if (restores) QVERIFY(!window_->isMinimized());
+  }
+
+  void minimisingWithTheSwitchOnGoesToTheTray() {
+    window_->mnuMinimizeToSystray->setChecked(true);
+    window_->showMinimized();
+    QTRY_VERIFY(!window_->isVisible());
+    QVERIFY(IconShown());
+    Activate(QSystemTrayIcon::Trigger);
+    QVERIFY(window_->isVisible());
+    QVERIFY(!window_->isMinimized());
+    QVERIFY(!IconShown());
+  }
+
+  void minimisingWithTheSwitchOffOnlyMinimises() {
+    window_->mnuMinimizeToSystray->setChecked(false);
+    window_->showMinimized();
+    QTest::qWait(20);
+    QVERIFY(window_->isVisible());
+    QVERIFY(window_->isMinimized());
+    QVERIFY(!IconShown());
+  }
+
+  void withoutATrayHidingMinimisesInstead() {
+    SetTrayProbe([] { return false; });
+    window_->mnuMinimizeToSystray->setChecked(true);
+    window_->mnuHideToSystray->trigger();
+    QVERIFY(window_->isVisible());
+    QVERIFY(window_->isMinimized());
+    QVERIFY(!IconShown());
+    QTest::qWait(20);  // the deferred minimise-to-tray must not loop or hide the window
+    QVERIFY(window_->isVisible());
+  }
+
+  void removingIsHarmlessWithoutAnIcon() {
+    RemoveTrayIcon(*window_);
+    QVERIFY(!state_->TrayIcon);
+    window_->HideToTray();
+    RemoveTrayIcon(*window_);
+    RemoveTrayIcon(*window_);
+    QVERIFY(!IconShown());
+  }
+};
+
+QTEST_MAIN(TrayTest)
+#include "tray_test.moc"
