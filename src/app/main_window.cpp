@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -127,7 +128,7 @@ void MainWindow::CreateToolbar() {
   tbarMain->setFloatable(false);
   tbarMain->setContextMenuPolicy(Qt::PreventContextMenu);
   tbarMain->setIconSize(QSize(ScaleFrom96Dpi(22), ScaleFrom96Dpi(22)));
-  tbarMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  tbarMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
   auto addButton = [this](const QString& text, const QString& tip, const char* tag, const char* picture) {
     QAction* action = tbarMain->addAction(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(picture))), text);
@@ -144,6 +145,12 @@ void MainWindow::CreateToolbar() {
   tbNumberSystem = addButton(tr("Numbers"), tr("Number System Conversion"), "numbersystem", "numbersystem");
   tbarMain->addSeparator();
   tbFont = addButton(tr("Font"), tr("Change Font"), "font", "font");
+  // Only the two most used buttons carry their words, so that the copy form keeps its room.
+  for (QAction* worded : {tbCopyLine, tbExport}) {
+    if (auto* button = qobject_cast<QToolButton*>(tbarMain->widgetForAction(worded))) {
+      button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+  }
   tbarMain->addSeparator();
 
   connect(tbarMain, &QToolBar::actionTriggered, this, &MainWindow::OnToolbarButton);

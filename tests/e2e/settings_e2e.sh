@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# A first start in an empty folder writes the default settings.ini; a click on a row copies it;
+# closing through File, Exit stores the window's place and the selected row.
+set -euo pipefail
+binary=$1
+out=$2
+
+if [ -z "${E2E_INSIDE:-}" ]; then
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$binary" "$work/glyphwell"
+ini="$work/settings.ini"
+fail() {
+  echo "$1"
+  import -window root "$out/e2e_settings_failed.png" || true
+  exit 1
+}
+
+"$work/glyphwell" &
+pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Glyphwell 1\.0$' | head -n 1)
+[ -n "$win" ] || fail "main window never appeared"
+sleep 1
+
+[ -f "$ini" ] || fail "no settings.ini beside the program"
+expected=$(printf '%s\r\n' '[General]' 'MinimizeToTray=1' 'OpenedTable=1' 'AutoCopy=1' 'SelectedItem=1' \
+  'ASCIICopyIndex=0' 'VKCopyIndex=0' 'HTMLCopyIndex=0' '[Checkboxes]' 'chkIMEKeys=1' 'chkUnassigned=1' \
+  'chkMultiMedia=1' 'chkVKNumbers=1' 'chkAdditionalKeys=1' 'chkVKNumpad=1' 'chkVKLetters=1' \
+  'chkVKFunctionKeys=1' 'chkVKControlKeys=1' 'chkMouse=1' 'chkVKOEM=1' 'chkExtendedLetters=1' 'chkExtended=1' \
+  'chkWhiteSpaces=0' 'chkNumbers=1' 'chkCapitalLetters=1' 'chkSymbols=1' 'chkSmallLetters=1'; echo x)
+[ "$(cat "$ini"; echo x)" = "$expected" ] || fail "settings.ini differs from the 27 default lines"
+
+# Copy On Select is on: a click on a row puts its decimal value on the clipboard.
+xdotool mousemove --window "$win" 300 300 click 1
+got=
+for _ in $(seq 20); do
+  got=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [[ "$got" =~ ^[0-9]+$ ]] && break
+  sleep 0.1
+done
+[[ "$got" =~ ^[0-9]+$ ]] || fail "a click on a row put '$got' on the clipboard"
+# The ASCII table starts at code 32 with these defaults, so the row's position follows from its code.
+row=$((got - 32 + 1))
+import -window root "$out/e2e_settings.png"
+
+# File menu (left end of the menu bar), then its Exit entry by its access key.
+xdotool mousemove --window "$win" 20 8 click 1
+sleep 0.5
+xdotool key x
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end on File, Exit"
+wait "$pid" || true
+pid=
+
+for key in XfrmMain YfrmMain WasMaximizedfrmMain; do
+  grep -q "^$key=-\?[0-9]\+"$'\r'"\$" "$ini" || fail "no $key in settings.ini"
+done
+grep -q "^SelectedItem=$row"$'\r'"\$" "$ini" || fail "SelectedItem is not $row: $(grep SelectedItem "$ini")"
+echo "settings.ini after the run:"
+cat "$ini"
