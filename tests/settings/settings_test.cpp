@@ -85,11 +85,13 @@ class SettingsTest : public QObject {
   void everyOptionSurvivesShutdownAndStartUp() {
     MainWindow& first = Start();
     first.tsTableSelect->setCurrentIndex(2);
+    QCOMPARE(GetProfileString(Path().toStdString(), "General", "OpenedTable"), std::string("3"));  // at once
     Box("chkMouse")->click();
     Box("chkVKOEM")->click();
     Box("chkWhiteSpaces")->click();
     first.ToggleCopyOnSelect();
     first.mnuMinimizeToSystray->trigger();
+    QCOMPARE(GetProfileString(Path().toStdString(), "General", "MinimizeToTray"), std::string("0"));  // at once
     first.cmbCopyASCII->setCurrentIndex(7);
     first.cmbCopyHTML->setCurrentIndex(6);
     first.cmbCopyVK->setCurrentIndex(10);
@@ -199,6 +201,17 @@ class SettingsTest : public QObject {
     QVERIFY(saved.indexOf("\r\nchkWhiteSpaces=1\r\n") > section);
     QVERIFY(saved.indexOf("\r\nchkUnassigned=1\r\n") > section);
     QVERIFY(messages_.empty());
+  }
+
+  void unusableBoxState_keepsTheBoxAndSaysSoOnce() {
+    Put("[Checkboxes]\r\nchkMouse=3\r\nchkVKOEM=-1\r\nchkIMEKeys=2\r\n");
+    MainWindow& window = Start();
+    QCOMPARE(messages_.size(), size_t{1});
+    QCOMPARE(messages_.front().text, QStringLiteral("Error while loading settings!"));
+    QCOMPARE(messages_.front().icon, MessageIcon::Critical);
+    QVERIFY(Box("chkMouse")->isChecked() && Box("chkVKOEM")->isChecked());
+    QCOMPARE(Box("chkIMEKeys")->checkState(), Qt::PartiallyChecked);
+    QVERIFY(window.lvVK->topLevelItemCount() > 0);
   }
 
   void readOnlyFile_isReadButNeverChanged() {
