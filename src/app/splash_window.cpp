@@ -106,7 +106,7 @@ void SplashWindow::paintEvent(QPaintEvent*) {
   ProgramIcon().paint(&painter, QRect(24, 26, 56, 56));
 
   QFont title(QStringLiteral("Trebuchet MS"));
-  title.setPixelSize(36);
+  title.setPixelSize(34);
   title.setBold(true);
   painter.setFont(title);
   painter.setPen(Qt::white);
@@ -116,10 +116,15 @@ void SplashWindow::paintEvent(QPaintEvent*) {
   subtitle.setPixelSize(12);
   painter.setFont(subtitle);
   painter.setPen(QColor(0xff, 0xd9, 0xa0));
-  painter.drawText(QRectF(94, 64, 200, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   tr("Character and key codes, version %1").arg(ProductText(kProductVersion)));
+  painter.drawText(QRectF(94, 64, 196, 18), Qt::AlignLeft | Qt::AlignVCenter, tr("Character and key codes"));
 
   painter.fillRect(QRectF(0, 168, kDesignWidth, 32), QColor(0, 0, 0, 90));
+  QFont version(QStringLiteral("Trebuchet MS"));
+  version.setPixelSize(11);
+  painter.setFont(version);
+  painter.setPen(QColor(255, 255, 255, 190));
+  painter.drawText(QRectF(150, 168, 140, 32), Qt::AlignRight | Qt::AlignVCenter,
+                   tr("Version %1").arg(ProductText(kProductVersion)));
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }

@@ -1,23 +1,48 @@
 #include "app/startup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
 #include <QTreeWidget>
 
+#include "app/desktop.h"
 #include "app/main_window.h"
 #include "app/placement.h"
+#include "app/splash_window.h"
+#include "app/tray.h"
 #include "settings/settings.h"
 #include "tables/table_lists.h"
 
 namespace glyphwell {
+
+namespace {
+
+// Start-up keeps the event loop waiting until it is done, so the splash must be put on screen and
+// drawn now. Input stays queued: a click on the splash counts only once start-up is over.
+void ShowAndPaint(SplashWindow& splash) {
+  splash.show();
+  QElapsedTimer waited;
+  waited.start();
+  while (splash.windowHandle() && !splash.windowHandle()->isExposed() && waited.elapsed() < 200) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  }
+  splash.repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
 
 std::unique_ptr<MainWindow> Main(AppState& state) { return Main(state, QCoreApplication::applicationDirPath()); }
 
 std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   state.Loading = true;
-  // The splash window is shown here, and painted before anything else runs.
+  QPointer<SplashWindow> splash = new SplashWindow();
+  ShowAndPaint(*splash);
   state.Exiting = false;
   state.AppFolder = QDir::toNativeSeparators(programFolder);
   // A root folder already ends in its separator.
@@ -29,13 +54,13 @@ std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) 
   RestoreWindowPlacement(*window);
   window->show();
   LoadSettings(*window);
-  // The splash window is lifted into the topmost band here, above the main window just shown.
+  SetAlwaysOnTop(splash, true);  // above the main window just shown
   BuildAllTables(*window);
   window->ShowOpenedTable();
   RestoreSelectedItem(*window);
   for (QTreeWidget* list : {window->lvVK, window->lvASCII, window->lvHTML}) list->update();
   state.Loading = false;
-  // The splash window's timer is started here; it closes the splash 400 ms later.
+  if (splash) splash->StartHideTimer();
   QGuiApplication::restoreOverrideCursor();
   return window;
 }
@@ -44,8 +69,10 @@ void ExitProgram(MainWindow& window) {
   AppState& state = window.State();
   if (state.Exiting) return;
   state.Exiting = true;
-  // The tray icon is removed here.
-  // The splash window is closed here, if it is still open.
+  RemoveTrayIcon(window);
+  for (QWidget* other : QApplication::topLevelWidgets()) {
+    if (auto* splash = qobject_cast<SplashWindow*>(other)) splash->close();
+  }
   SaveSettings(window);
   window.close();
   // Any other window (converter, About, export) goes with the process; none of them saves anything.

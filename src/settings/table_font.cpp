@@ -1,6 +1,7 @@
 #include "settings/table_font.h"
 
 #include <QFont>
+#include <QFontDialog>
 #include <QTreeWidget>
 
 #include "app/main_window.h"
@@ -9,6 +10,46 @@
 #include "tables/ansi_qt.h"
 
 namespace glyphwell {
+
+namespace {
+
+FontChooser& Chooser() {
+  static FontChooser chooser;
+  return chooser;
+}
+
+std::optional<QFont> AskForFont(const QFont& preset, QWidget* parent) {
+  bool chosen = false;
+  const QFont font = QFontDialog::getFont(&chosen, preset, parent, QObject::tr("Select Tables Font"));
+  if (!chosen) return std::nullopt;
+  return font;
+}
+
+}  // namespace
+
+void SetFontChooser(FontChooser chooser) { Chooser() = std::move(chooser); }
+
+void ChooseTableFont(MainWindow& window) {
+  // Only the name and the size are offered and taken: the lists are never bold or italic.
+  const QFont current = window.lvASCII->font();
+  QFont preset(current.family());
+  preset.setPointSizeF(current.pointSizeF());
+  const std::optional<QFont> chosen = Chooser() ? Chooser()(preset, &window) : AskForFont(preset, &window);
+  if (!chosen) return;  // cancelled: nothing changes and nothing is written
+  const QString name = chosen->family();
+  const double size = chosen->pointSizeF();
+  for (QTreeWidget* list : {window.lvASCII, window.lvHTML, window.lvVK}) {
+    QFont font = list->font();
+    font.setFamily(name);
+    font.setBold(false);
+    if (size > 0) font.setPointSizeF(size);
+    list->setFont(font);
+    list->update();
+  }
+  WriteSetting(window.State(), QStringLiteral("General"), QStringLiteral("FontName"), name);
+  // Shortest form with a point as separator: 9 stays "9", 10.5 is "10.5", as the read rules expect.
+  if (size > 0) WriteSetting(window.State(), QStringLiteral("General"), QStringLiteral("FontSize"), QString::number(size, 'g', 6));
+}
 
 void ApplyTableFont(MainWindow& window) {
   const auto name = ReadFontName(ToAnsi(ReadSetting(window.State(), QStringLiteral("General"), QStringLiteral("FontName"))));

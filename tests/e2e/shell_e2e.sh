@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The splash comes and goes at start-up; a moved main window is found at the same place on the
+# next start. Runs the real program on a virtual X server (no window manager, so a window's
+# outer rectangle is its own).
+set -euo pipefail
+binary=$1
+out=$2
+
+if [ -z "${E2E_INSIDE:-}" ]; then
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$binary" "$work/glyphwell"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+main_window() { timeout 30 xdotool search --sync --onlyvisible --name '^Glyphwell 1\.0$' | head -n 1; }
+
+# File menu (left end of the menu bar), then Exit by its access key; the process must end.
+exit_program() {
+  xdotool mousemove --window "$1" 20 8 click 1
+  sleep 0.5
+  xdotool key x
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end on File, Exit"
+  wait "$pid" || true
+  pid=
+}
+
+# First start: the splash window (titled just "Glyphwell") shows, then goes by itself.
+"$work/glyphwell" &
+pid=$!
+splash=
+for _ in $(seq 600); do
+  splash=$(xdotool search --onlyvisible --name '^Glyphwell$' 2>/dev/null | head -n 1 || true)
+  [ -n "$splash" ] && break
+  sleep 0.05
+done
+[ -n "$splash" ] || fail "the splash window never appeared"
+eval "$(xdotool getwindowgeometry --shell "$splash")"
+[ "$WIDTH" = 300 ] && [ "$HEIGHT" = 200 ] || fail "splash is ${WIDTH}x${HEIGHT}, not 300x200"
+import -window root "$out/e2e_shell_splash.png" 2>/dev/null || true
+
+win=$(main_window)
+[ -n "$win" ] || fail "main window never appeared"
+gone=
+for _ in $(seq 60); do
+  if ! xdotool search --onlyvisible --name '^Glyphwell$' >/dev/null 2>&1; then gone=1; break; fi
+  sleep 0.05
+done
+[ -n "$gone" ] || fail "the splash window stayed after start-up"
+
+xdotool windowmove --sync "$win" 130 90
+sleep 0.5
+exit_program "$win"
+grep -q $'^XfrmMain=1950\r$' "$work/settings.ini" || fail "XfrmMain not stored: $(grep frmMain "$work/settings.ini" | tr '\r\n' '  ')"
+grep -q $'^YfrmMain=1350\r$' "$work/settings.ini" || fail "YfrmMain not stored"
+grep -q $'^WasMaximizedfrmMain=0\r$' "$work/settings.ini" || fail "WasMaximizedfrmMain not stored"
+
+# Second start: the window comes back where it was left.
+"$work/glyphwell" &
+pid=$!
+win=$(main_window)
+[ -n "$win" ] || fail "main window never appeared on the second start"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$X" = 130 ] && [ "$Y" = 90 ] || fail "main window came back at $X,$Y, not 130,90"
+import -window root "$out/e2e_shell_placed.png" 2>/dev/null || true
+exit_program "$win"
+echo "PASS"
