@@ -51,8 +51,8 @@ done
 row=$((got - 32 + 1))
 import -window root "$out/e2e_settings.png"
 
-# File menu (left end of the menu bar), then its Exit entry by its access key.
-xdotool mousemove --window "$win" 20 8 click 1
+# File, Exit by the access keys (Alt+F belongs to the menu, not to the search frame).
+xdotool key alt+f
 sleep 0.5
 xdotool key x
 for _ in $(seq 50); do
