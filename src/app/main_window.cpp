@@ -37,6 +37,7 @@
 #include "lookup/sort.h"
 #include "export/export_table_dialog.h"
 #include "product.h"
+#include "settings/table_font.h"
 #include "settings/settings.h"
 #include "tables/table_lists.h"
 
@@ -423,7 +424,7 @@ void MainWindow::OpenAbout() {
   AboutWindow about(this);
   about.exec();
 }
-void MainWindow::ChooseTableFont() {}
+void MainWindow::ChooseTableFont() { glyphwell::ChooseTableFont(*this); }
 void MainWindow::HideToTray() { glyphwell::HideToTray(*this); }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -460,6 +461,15 @@ void MainWindow::FocusFastSearch() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Shortcut && (watched == fraToolsASCIIHTML || watched == fraVKFastSearch)) {
+    // "&File" and "&Fast Search" share Alt+F. The menu wins, as users expect of Alt+F;
+    // every key already takes the focus to the search box.
+    const auto* shortcut = static_cast<QShortcutEvent*>(event);
+    if (shortcut->isAmbiguous() && shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_F)) {
+      menuBar()->setActiveAction(mnuFile->menuAction());
+      return true;
+    }
+  }
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
