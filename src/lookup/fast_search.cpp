@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -80,9 +81,12 @@ class SearchBoxEvents : public QObject {
       }
     } else if (watched == window_.txtVKSEARCH) {
       switch (event->type()) {
-        case QEvent::KeyPress: ShowKeyHeld(); break;
+        case QEvent::KeyPress: OnKeyDown(static_cast<QKeyEvent*>(event)); break;
         case QEvent::KeyRelease: OnKeyUp(static_cast<QKeyEvent*>(event)); break;
-        case QEvent::FocusOut: ShowKeyReleased(); break;  // a key that took the focus away
+        case QEvent::FocusOut:  // a key that took the focus away
+          held_.clear();
+          ShowKeyReleased();
+          break;
         default: break;
       }
     }
@@ -90,20 +94,30 @@ class SearchBoxEvents : public QObject {
   }
 
  private:
-  void ShowKeyHeld() { SetBoxColours(window_.txtVKSEARCH, kKeyHeldColour, Qt::black); }
-
-  void ShowKeyReleased() {
-    const QPalette& ordinary = window_.txtFastSearchASCIIHTML->palette();
-    SetBoxColours(window_.txtVKSEARCH, ordinary.color(QPalette::Base), ordinary.color(QPalette::Text));
+  // The same physical key on press and release, whatever Shift did to its character meanwhile.
+  static int KeyIdentity(const QKeyEvent* event) {
+    return event->nativeScanCode() != 0 ? -static_cast<int>(event->nativeScanCode()) : event->key();
   }
+
+  void OnKeyDown(const QKeyEvent* event) {
+    held_.insert(KeyIdentity(event));
+    SetBoxColours(window_.txtVKSEARCH, kKeyHeldColour, Qt::black);
+  }
+
+  // Back to the palette both boxes inherit, so a later change of theme still reaches this box.
+  void ShowKeyReleased() { window_.txtVKSEARCH->setPalette(QPalette()); }
 
   void OnKeyUp(const QKeyEvent* event) {
     if (event->isAutoRepeat()) return;  // the key is still held
+    // A key pressed elsewhere, say Down in the key list, sends the focus here before its release
+    // arrives; it was not pressed in this box and finds nothing.
+    if (!held_.remove(KeyIdentity(event))) return;
     if (const int vk = VirtualKeyOf(event); vk != 0) FastSearch(window_, static_cast<Code>(vk), window_.lvVK);
-    ShowKeyReleased();
+    if (held_.isEmpty()) ShowKeyReleased();
   }
 
   MainWindow& window_;
+  QSet<int> held_;
 };
 
 }  // namespace

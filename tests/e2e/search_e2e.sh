@@ -65,6 +65,15 @@ expect_clipboard VK_SHIFT "Shift in the key search"
 xdotool key KP_Multiply
 expect_clipboard VK_MULTIPLY "the keypad's * in the key search"
 import -window root "$out/e2e_search_keys.png"
+
+# Down in the key list moves its selection and searches nothing, though the window sends the
+# focus to the key box before the key comes up.
+xdotool mousemove --window "$win" 100 300 click 1
+sleep 0.5
+clicked=$(clipboard)
+xdotool key Down
+sleep 0.5
+[ "$(clipboard)" != VK_DOWN ] || { echo "Down in the key list searched for VK_DOWN (clicked row: $clicked)"; exit 1; }
 echo "screenshots: $out/e2e_search_ascii.png $out/e2e_search_keys.png"
 
 xdotool mousemove --window "$win" 20 8 click 1

@@ -102,6 +102,13 @@ class SearchTest : public QObject {
     QCOMPARE(SelectedDec(table), QStringLiteral("66"));
   }
 
+  void clickInTheBoxSelectsItsCharacter() {
+    window_->txtFastSearchASCIIHTML->setText(QStringLiteral("q"));
+    window_->txtFastSearchASCIIHTML->deselect();
+    QTest::mouseClick(window_->txtFastSearchASCIIHTML, Qt::LeftButton);
+    QCOMPARE(window_->txtFastSearchASCIIHTML->selectedText(), QStringLiteral("q"));
+  }
+
   void switchedOffCategoryFindsNothing() {
     window_->findChild<QCheckBox*>("chkCapitalLetters")->click();
     window_->lvASCII->setCurrentItem(window_->lvASCII->topLevelItem(0));
@@ -174,9 +181,14 @@ class SearchTest : public QObject {
     QVERIFY(box->text().isEmpty());
   }
 
-  void keyBoxIgnoresAutoRepeatedReleases() {
+  void keyBoxSearchesOnlyKeysPressedInIt() {
     ShowTable(TableKind::VirtualKey);
     QLineEdit* box = window_->txtVKSEARCH;
+    // Down pressed in the list moves the focus here; its release is no key pressed in the box.
+    QTest::keyRelease(box, Qt::Key_Down);
+    QVERIFY(window_->lvVK->selectedItems().isEmpty());
+    QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
+
     QTest::keyPress(box, Qt::Key_A);
     QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
     QCoreApplication::sendEvent(box, &repeated);
