@@ -443,6 +443,8 @@ void MainWindow::OnListItemClick() {
 }
 
 void MainWindow::OnListKeyDown(TableKind table, QKeyEvent* event) {
+  // Tab walks the controls: it leaves the list without searching for the tab row on its way out.
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return;
   if (table == TableKind::VirtualKey) {
     // Moving through the key list copies nothing; the search a key starts copies what it finds.
     // By code, so the keypad's navigation keys move the list too.

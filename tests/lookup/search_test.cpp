@@ -158,6 +158,10 @@ class SearchTest : public QObject {
     QCOMPARE(Clipboard()->text(), QStringLiteral("&#98;"));
     QCOMPARE(copies.count(), 1);
     QVERIFY(!window_->tmrDoIt->isActive());
+
+    QTest::keyClick(window_->lvHTML, Qt::Key_Tab);
+    QVERIFY(!RunPendingSearch());
+    QCOMPARE(SelectedDec(TableKind::Html), QStringLiteral("98"));
   }
 
   void keyBoxFindsThePressedKey() {
@@ -210,6 +214,7 @@ class SearchTest : public QObject {
     QTest::newRow("Page Down") << int(Qt::Key_PageDown) << "";
     QTest::newRow("Home") << int(Qt::Key_Home) << "";
     QTest::newRow("End") << int(Qt::Key_End) << "";
+    QTest::newRow("Tab leaves the list") << int(Qt::Key_Tab) << "";
   }
   void keysInTheKeyList() {
     QFETCH(int, key);
