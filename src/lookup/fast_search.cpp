@@ -40,9 +40,12 @@ void SetBoxColours(QLineEdit* box, const QColor& base, const QColor& text) {
 // The search boxes' handlers. One object per window, so each window keeps its own boxes.
 class SearchBoxEvents : public QObject {
  public:
-  explicit SearchBoxEvents(MainWindow& window) : QObject(&window), window_(window) {
-    window.txtFastSearchASCIIHTML->installEventFilter(this);
-    window.txtVKSEARCH->installEventFilter(this);
+  // The boxes are kept apart from the window: their events still arrive while the window is
+  // being torn down, when it is no longer a MainWindow to ask for them.
+  explicit SearchBoxEvents(MainWindow& window)
+      : QObject(&window), window_(window), charBox_(window.txtFastSearchASCIIHTML), keyBox_(window.txtVKSEARCH) {
+    charBox_->installEventFilter(this);
+    keyBox_->installEventFilter(this);
   }
 
   // Every change leaves the text selected, so the next character typed replaces it.
@@ -73,13 +76,13 @@ class SearchBoxEvents : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_.txtFastSearchASCIIHTML) {
+    if (watched == charBox_) {
       if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease) {
         // After the box's own handling, which would otherwise place the cursor over the selection.
-        QTimer::singleShot(0, window_.txtFastSearchASCIIHTML, &QLineEdit::selectAll);
-        window_.txtFastSearchASCIIHTML->selectAll();
+        QTimer::singleShot(0, charBox_, &QLineEdit::selectAll);
+        charBox_->selectAll();
       }
-    } else if (watched == window_.txtVKSEARCH) {
+    } else if (watched == keyBox_) {
       switch (event->type()) {
         case QEvent::KeyPress: OnKeyDown(static_cast<QKeyEvent*>(event)); break;
         case QEvent::KeyRelease: OnKeyUp(static_cast<QKeyEvent*>(event)); break;
@@ -101,11 +104,11 @@ class SearchBoxEvents : public QObject {
 
   void OnKeyDown(const QKeyEvent* event) {
     held_.insert(KeyIdentity(event));
-    SetBoxColours(window_.txtVKSEARCH, kKeyHeldColour, Qt::black);
+    SetBoxColours(keyBox_, kKeyHeldColour, Qt::black);
   }
 
   // Back to the palette both boxes inherit, so a later change of theme still reaches this box.
-  void ShowKeyReleased() { window_.txtVKSEARCH->setPalette(QPalette()); }
+  void ShowKeyReleased() { keyBox_->setPalette(QPalette()); }
 
   void OnKeyUp(const QKeyEvent* event) {
     if (event->isAutoRepeat()) return;  // the key is still held
@@ -117,6 +120,8 @@ class SearchBoxEvents : public QObject {
   }
 
   MainWindow& window_;
+  QLineEdit* charBox_;
+  QLineEdit* keyBox_;
   QSet<int> held_;
 };
 
