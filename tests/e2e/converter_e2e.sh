@@ -3,11 +3,12 @@
 # with the keyboard alone and reads the real clipboard, then leaves through File, Exit with the
 # converter still open: it must not keep the program running.
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
 if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -21,14 +22,14 @@ cp "$binary" "$work/glyphwell"
 
 "$work/glyphwell" &
 pid=$!
-win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Glyphwell 1\.0$' | head -n 1)
+win=$(wait_for_window '^Glyphwell 1\.0$' 30)
 [ -n "$win" ] || { echo "main window never appeared"; exit 1; }
 sleep 1
 # No window manager: a click on the table gives the main window the keyboard.
 xdotool mousemove --window "$win" 300 400 click 1
 sleep 0.3
 xdotool key ctrl+n
-conv=$(timeout 10 xdotool search --sync --onlyvisible --name '^Number System Convertor$' | head -n 1)
+conv=$(wait_for_window '^Number System Convertor$' 10)
 [ -n "$conv" ] || { echo "Ctrl+N opened no converter"; exit 1; }
 sleep 0.5
 

@@ -2,11 +2,12 @@
 # Exports the virtual-key table as text through the real dialogs, by keyboard alone, and checks
 # the file that lands on disk.
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
 if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -22,9 +23,6 @@ target="$work/exports/keys.txt"
 
 shot() { import -window root "$out/e2e_export_$1.png"; }
 
-wait_for_window() {  # name pattern; prints the window id
-  timeout 15 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
 
 "$work/glyphwell" &
 pid=$!

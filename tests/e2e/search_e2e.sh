@@ -3,11 +3,12 @@
 # table's search, then keys pressed in the virtual-key search, each read back from the real
 # clipboard in the first copy form (DEC for characters, the constant for keys).
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
 if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -34,7 +35,7 @@ expect_clipboard() {
 
 "$work/glyphwell" &
 pid=$!
-win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Glyphwell 1\.0$' | head -n 1)
+win=$(wait_for_window '^Glyphwell 1\.0$' 30)
 [ -n "$win" ] || { echo "main window never appeared"; exit 1; }
 sleep 1
 # No window manager: a click on the table gives the main window the keyboard.

@@ -2,11 +2,12 @@
 # A first start in an empty folder writes the default settings.ini; a click on a row copies it;
 # closing through File, Exit stores the window's place and the selected row.
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
 if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -26,7 +27,7 @@ fail() {
 
 "$work/glyphwell" &
 pid=$!
-win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Glyphwell 1\.0$' | head -n 1)
+win=$(wait_for_window '^Glyphwell 1\.0$' 30)
 [ -n "$win" ] || fail "main window never appeared"
 sleep 1
 

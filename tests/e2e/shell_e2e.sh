@@ -3,11 +3,12 @@
 # next start. Runs the real program on a virtual X server (no window manager, so a window's
 # outer rectangle is its own).
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
 if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -21,7 +22,7 @@ cp "$binary" "$work/glyphwell"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-main_window() { timeout 30 xdotool search --sync --onlyvisible --name '^Glyphwell 1\.0$' | head -n 1; }
+main_window() { wait_for_window '^Glyphwell 1\.0$' 30; }
 
 # File menu (left end of the menu bar), then Exit by its access key; the process must end.
 exit_program() {

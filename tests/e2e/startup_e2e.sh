@@ -2,6 +2,7 @@
 # Starts the real program on a virtual X server, waits for its window, keeps a screenshot
 # beside the test log and leaves through File, Exit as a user would.
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
@@ -15,7 +16,7 @@ cp "$binary" "$work/glyphwell"   # a folder of its own, so its settings.ini land
 
 "$work/glyphwell" &
 pid=$!
-win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Glyphwell 1\.0$' | head -n 1)
+win=$(wait_for_window '^Glyphwell 1\.0$' 30)
 [ -n "$win" ] || { echo "main window never appeared"; exit 1; }
 sleep 1
 import -window root "$out/e2e_startup.png"
