@@ -57,6 +57,18 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A device, pipe or folder has no content to replace: renaming a new file over it would swap
+// the node itself for a file (a device in /dev, for root), so it is written as it stands.
+FileError WriteInPlace(const QByteArray& target, std::string_view bytes) {
+  // Non-blocking only while opening, so that a pipe nobody reads fails at once instead of hanging.
+  const int fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return ErrorOf(errno);
+  int failure = 0;
+  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || !WriteAll(fd, bytes)) failure = errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  return failure != 0 ? ErrorOf(failure) : FileError{};
+}
+
 }  // namespace
 
 FileError WriteWholeFile(const QString& path, std::string_view bytes) {
@@ -70,6 +82,7 @@ FileError WriteWholeFile(const QString& path, std::string_view bytes) {
   const bool exists = ::stat(target.constData(), &existing) == 0;
   // Replacing the file by renaming would get round its read-only flag; refuse as opening it would.
   if (exists && S_ISREG(existing.st_mode) && ::access(target.constData(), W_OK) != 0) return ErrorOf(errno);
+  if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(target, bytes);
 
   QByteArray tempPath;
   const int fd = OpenTemporaryBeside(target, exists ? &existing : nullptr, tempPath);

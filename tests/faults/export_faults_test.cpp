@@ -1,0 +1,140 @@
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <sys/stat.h>
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "export/export_table_dialog.h"
+#include "read_only_folder.h"
+#include "tables/table_lists.h"
+
+using namespace glyphwell;
+
+namespace {
+
+mode_t FileType(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+QStringList Entries(const QString& folder, const QString& pattern = QStringLiteral("*")) {
+  return QDir(folder).entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+// Exports to targets that cannot take the file: the dialog reports the platform's error number and
+// description, stays open, and leaves neither a partial file nor a temporary one behind.
+class ExportFaultsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+  QString saveAnswer_;
+  QList<MessageRecord> messages_;
+
+  // Exports the ASCII table as text to saveAnswer_; the error number the dialog reported, or 0.
+  int ExportAndReadError() {
+    ExportTableDialog dialog(*window_);
+    dialog.show();
+    dialog.optTXT->setChecked(true);
+    QTest::mouseClick(dialog.cmdExport, Qt::LeftButton);
+    if (!dialog.isVisible()) qWarning("the dialog closed after a failed export");
+    if (messages_.size() != 1) return 0;
+    static const QRegularExpression report(
+        QStringLiteral("^Error has happened while exporting table. \r\n\r\n(\\d+) - (.+)$"));
+    const auto match = report.match(messages_.front().text);
+    if (!match.hasMatch() || messages_.front().buttons != MessageButtons::Ok) return 0;
+    const int number = match.captured(1).toInt();
+    // The description is the platform's own for that number.
+    if (match.captured(2) != QString::fromLocal8Bit(std::strerror(number))) return 0;
+    return dialog.isVisible() ? number : 0;
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    state_ = std::make_unique<AppState>();
+    state_->AppFolder = folder_->path() + QDir::separator();
+    window_ = std::make_unique<MainWindow>(*state_);
+    state_->Loading = true;
+    window_->SelectTable();
+    BuildAllTables(*window_);
+    state_->Loading = false;
+    messages_.clear();
+    ExportTableDialog::SetSaveFileHook([this](QWidget*, const QString&, const QString&) { return saveAnswer_; });
+    ExportTableDialog::SetOpenFileHook([](const QString&) { QFAIL("a failed export offered to open its file"); });
+    SetMessageHook([this](const MessageRecord& record) {
+      messages_ << record;
+      return MessageAnswer::Ok;
+    });
+  }
+  void cleanup() {
+    SetMessageHook({});
+    ExportTableDialog::SetSaveFileHook({});
+    ExportTableDialog::SetOpenFileHook({});
+    window_.reset();
+    state_.reset();
+    folder_.reset();
+  }
+
+  // A device or pipe is written as it stands: never swapped for a file, nothing made beside it.
+  void deviceOrPipeTarget_reportsAndStaysWhatItWas() {
+    if (FileType(QStringLiteral("/dev/full")) != S_IFCHR) QSKIP("this system has no /dev/full device");
+    saveAnswer_ = QStringLiteral("/dev/full");
+    QCOMPARE(ExportAndReadError(), ENOSPC);
+    QCOMPARE(messages_.front().text,
+             QStringLiteral("Error has happened while exporting table. \r\n\r\n28 - No space left on device"));
+    QCOMPARE(FileType(QStringLiteral("/dev/full")), mode_t{S_IFCHR});
+    QCOMPARE(Entries(QStringLiteral("/dev"), QStringLiteral("*full*")), QStringList{QStringLiteral("full")});
+
+    // A pipe that nobody reads fails at once rather than hanging the program.
+    messages_.clear();
+    saveAnswer_ = folder_->filePath(QStringLiteral("pipe"));
+    QVERIFY(::mkfifo(QFile::encodeName(saveAnswer_).constData(), 0600) == 0);
+    QCOMPARE(ExportAndReadError(), ENXIO);
+    QCOMPARE(FileType(saveAnswer_), mode_t{S_IFIFO});
+    QCOMPARE(Entries(folder_->path()), QStringList{QStringLiteral("pipe")});
+  }
+
+  // A folder of the kernel's that takes no new file, whoever asks.
+  void systemFolderTarget_reportsAndWritesNothing() {
+    if (FileType(QStringLiteral("/sys")) != S_IFDIR) QSKIP("this system has no /sys");
+    saveAnswer_ = QStringLiteral("/sys/asciitable.txt");
+    const int number = ExportAndReadError();
+    QVERIFY2(number == EACCES || number == EROFS || number == EPERM, qPrintable(messages_.value(0).text));
+    QVERIFY(Entries(QStringLiteral("/sys"), QStringLiteral("*asciitable*")).isEmpty());
+  }
+
+  void readOnlyFolder_keepsTheGoodFileThere() {
+    const QString target = folder_->filePath(QStringLiteral("asciitable.txt"));
+    {
+      QFile good(target);
+      QVERIFY(good.open(QIODevice::WriteOnly));
+      good.write("an earlier export\r\n");
+    }
+    ReadOnlyFolder readOnly(folder_->path());
+    if (!readOnly.Ok()) QSKIP("no way to make a folder read-only here: not root, no chattr or not ext4");
+    saveAnswer_ = target;
+    const int number = ExportAndReadError();
+    QVERIFY2(number == EACCES || number == EPERM, qPrintable(messages_.value(0).text));
+    QFile good(target);
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    QCOMPARE(good.readAll(), QByteArray("an earlier export\r\n"));
+    QCOMPARE(Entries(folder_->path()), QStringList{QStringLiteral("asciitable.txt")});
+  }
+};
+
+QTEST_MAIN(ExportFaultsTest)
+#include "export_faults_test.moc"

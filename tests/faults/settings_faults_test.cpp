@@ -1,0 +1,196 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "read_only_folder.h"
+
+using namespace glyphwell;
+
+// Start-up and shutdown against settings files and program folders that a user's disk may hold:
+// the program must come up, say what the documented messages say, and spoil nothing that was good.
+class SettingsFaultsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<AppState> state_;
+  std::unique_ptr<MainWindow> window_;
+  std::vector<MessageRecord> messages_;
+
+  QString Path() const { return dir_->filePath(QStringLiteral("settings.ini")); }
+  QByteArray Content() const {
+    QFile file(Path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  void Put(const QByteArray& content) {
+    QFile file(Path());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+  }
+  MainWindow& Start() {
+    window_.reset();
+    state_ = std::make_unique<AppState>();
+    window_ = Main(*state_, dir_->path());
+    return *window_;
+  }
+  QStringList FolderEntries() const {
+    return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+  QCheckBox* Box(const char* name) { return window_->findChild<QCheckBox*>(name); }
+  // Everything after the first message is a failed read, the only other message those starts give.
+  void VerifyOnlyReadErrorsAfter(std::size_t first) {
+    for (std::size_t i = first; i < messages_.size(); ++i) {
+      QCOMPARE(messages_[i].text, QStringLiteral("Error while reading settings"));
+    }
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    messages_.clear();
+    SetMessageHook([this](const MessageRecord& record) {
+      messages_.push_back(record);
+      return MessageAnswer::Ok;
+    });
+  }
+  void cleanup() {
+    window_.reset();
+    state_.reset();
+    SetMessageHook({});
+    dir_.reset();
+  }
+
+  void binaryGarbage_startsOnDefaultsAndKeepsTheBytes() {
+    std::mt19937 random(20240611);
+    QByteArray garbage(64 * 1024, '\0');
+    for (char& byte : garbage) byte = static_cast<char>(random() & 0xFF);
+    Put(garbage);
+
+    MainWindow& first = Start();
+    QVERIFY(messages_.empty());
+    QCOMPARE(state_->OpenedTable, TableKind::Ascii);
+    for (QCheckBox* box : first.categoryBoxes) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
+    QCOMPARE(first.lvASCII->topLevelItemCount(), 256);
+    first.tsTableSelect->setCurrentIndex(2);
+    Box("chkMouse")->click();
+    ExitProgram(first);
+
+    // The program's keys go after the garbage, which stays byte for byte.
+    QVERIFY(Content().startsWith(garbage));
+    MainWindow& second = Start();
+    QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
+    QVERIFY(!Box("chkMouse")->isChecked());
+    QVERIFY(messages_.empty());
+    QVERIFY(second.lvVK->topLevelItemCount() > 0);
+  }
+
+  void tenMegabyteFile_isReadAndWrittenWhole() {
+    QByteArray content = "[General]\r\nOpenedTable=3\r\n[Padding]\r\n";
+    const QByteArray line = QByteArray(990, 'p') + "=value\r\n";
+    while (content.size() < 10 * 1024 * 1024) content += line;
+    content += "[Checkboxes]\r\nchkMouse=0\r\n";
+    Put(content);
+
+    MainWindow& first = Start();
+    QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
+    QVERIFY(!Box("chkMouse")->isChecked() && Box("chkVKOEM")->isChecked());
+    Box("chkVKOEM")->click();
+    ExitProgram(first);
+
+    const QByteArray saved = Content();
+    QVERIFY(saved.size() > content.size());
+    const qsizetype padding = content.indexOf("[Padding]");
+    QVERIFY(saved.contains(content.mid(padding, content.indexOf("[Checkboxes]") - padding)));
+    Start();
+    QVERIFY(!Box("chkMouse")->isChecked() && !Box("chkVKOEM")->isChecked());
+    QVERIFY(messages_.empty());
+  }
+
+  void megabyteLine_givesAtMost254CharactersAndSurvives() {
+    const QByteArray longName = "FontName=" + QByteArray(1024 * 1024, 'W');
+    const QByteArray longJunk = QByteArray(1024 * 1024, 'j');  // no "=", no key of ours
+    Put("[General]\r\n" + longJunk + "\r\nOpenedTable=2\r\n" + longName + "\r\n[Checkboxes]\r\nchkNumbers=" +
+        QByteArray(1024 * 1024, '0'));  // a last line without its end
+
+    MainWindow& window = Start();
+    QCOMPARE(state_->OpenedTable, TableKind::Html);
+    QCOMPARE(window.lvHTML->font().family(), QString(254, QLatin1Char('W')));
+    QVERIFY(!Box("chkNumbers")->isChecked());
+    ExitProgram(window);
+
+    const QByteArray saved = Content();
+    QVERIFY(saved.contains("\r\n" + longJunk + "\r\n"));
+    QVERIFY(saved.contains("\r\n" + longName + "\r\n"));
+    QVERIFY(saved.contains("\r\nchkNumbers=0\r\n"));
+    QVERIFY(messages_.empty());
+  }
+
+  void settingsFileIsAFolder_reportsAndLeavesTheFolderAlone() {
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("settings.ini")));
+    MainWindow& window = Start();
+    QVERIFY(!messages_.empty());
+    QCOMPARE(messages_.front().text, QStringLiteral("Error while creating settings file!"));
+    QCOMPARE(messages_.front().icon, MessageIcon::Critical);
+    VerifyOnlyReadErrorsAfter(1);
+    QVERIFY(messages_.size() > 20);
+    QCOMPARE(state_->OpenedTable, TableKind::Ascii);
+
+    const std::size_t before = messages_.size();
+    window.tsTableSelect->setCurrentIndex(1);
+    ExitProgram(window);
+    // A write the system refuses says nothing; reads around it still say theirs.
+    VerifyOnlyReadErrorsAfter(before);
+    QVERIFY(QFileInfo(Path()).isDir());
+    QVERIFY(QDir(Path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QCOMPARE(FolderEntries(), QStringList{QStringLiteral("settings.ini")});
+  }
+
+  void readOnlyProgramFolder_data() {
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("good settings file") << true;
+    QTest::newRow("no settings file") << false;
+  }
+  void readOnlyProgramFolder() {
+    QFETCH(bool, withFile);
+    const QByteArray good = "[General]\r\nOpenedTable=2\r\nAutoCopy=0\r\n[Checkboxes]\r\nchkSymbols=0\r\n";
+    if (withFile) Put(good);
+    ReadOnlyFolder readOnly(dir_->path());
+    if (!readOnly.Ok()) QSKIP("no way to make a folder read-only here: not root, no chattr or not ext4");
+
+    MainWindow& window = Start();
+    if (withFile) {
+      QVERIFY(messages_.empty());
+      QCOMPARE(state_->OpenedTable, TableKind::Html);
+      QVERIFY(!Box("chkSymbols")->isChecked());
+    } else {
+      QVERIFY(!messages_.empty());
+      QCOMPARE(messages_.front().text, QStringLiteral("Error while creating settings file!"));
+      VerifyOnlyReadErrorsAfter(1);
+    }
+    const std::size_t before = messages_.size();
+    window.tsTableSelect->setCurrentIndex(2);
+    window.mnuMinimizeToSystray->trigger();
+    window.ToggleCopyOnSelect();
+    ExitProgram(window);
+
+    VerifyOnlyReadErrorsAfter(before);
+    if (withFile) QVERIFY(messages_.size() == before);
+    QCOMPARE(Content(), withFile ? good : QByteArray());
+    QCOMPARE(FolderEntries(), withFile ? QStringList{QStringLiteral("settings.ini")} : QStringList{});
+  }
+};
+
+QTEST_MAIN(SettingsFaultsTest)
+#include "settings_faults_test.moc"
