@@ -45,6 +45,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), opener(ShellOpen) {
 
   imgIcon = new QLabel(this);
   imgIcon->setObjectName("imgIcon");
+  imgIcon->setAccessibleName(tr("%1 icon").arg(ProductText(kProductName)));
   const int iconSize = TwipsToPixels(480);
   imgIcon->setPixmap(ProgramIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
   imgIcon->setFixedSize(iconSize, iconSize);

@@ -83,6 +83,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 }
 
 void MainWindow::CreateMenus() {
+  menuBar()->setAccessibleName(tr("Menu"));
   mnuFile = menuBar()->addMenu(tr("&File"));
   mnuFile->setObjectName("mnuFile");
   mnuGenerateTable = AddMenuEntry(mnuFile, tr("&Export Table.."), "mnuGenerateTable");
@@ -186,6 +187,10 @@ void MainWindow::CreateCopyFrames() {
   fraCopyASCII = makeFrame("fraCopyASCII", "cmbCopyASCII", cmbCopyASCII);
   fraCopyHTML = makeFrame("fraCopyHTML", "cmbCopyHTML", cmbCopyHTML);
   fraCopyVK = makeFrame("fraCopyVK", "cmbCopyVK", cmbCopyVK);
+  // All three share the label "Copy:", and a drop-down list is otherwise announced by its value.
+  cmbCopyASCII->setAccessibleName(tr("ASCII copy form"));
+  cmbCopyHTML->setAccessibleName(tr("HTML copy form"));
+  cmbCopyVK->setAccessibleName(tr("Virtual key copy form"));
   fraCopyHTML->hide();
   fraCopyVK->hide();
   for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
@@ -245,6 +250,8 @@ QWidget* MainWindow::CreateOptionsPanel() {
 QGroupBox* MainWindow::CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name) {
   auto* frame = new QGroupBox(caption, fraRightMenu);
   frame->setObjectName(name);
+  // A frame inside a frame would otherwise be announced by the outer frame's title.
+  frame->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
   auto* layout = new QVBoxLayout(frame);
 
   std::vector<const Category*> byPlace;
@@ -311,7 +318,9 @@ void MainWindow::CreateSearchFrames() {
   auto* charLayout = new QVBoxLayout(fraToolsASCIIHTML);
   auto* charLabel = new QLabel(tr("Type or paste any character:"), fraToolsASCIIHTML);
   charLabel->setWordWrap(true);
+  fraToolsASCIIHTML->setAccessibleName(fraToolsASCIIHTML->title().remove(QLatin1Char('&')));
   txtFastSearchASCIIHTML = makeSearchBox(fraToolsASCIIHTML, "txtFastSearchASCIIHTML");
+  txtFastSearchASCIIHTML->setAccessibleName(tr("Search by character"));
   cmdPasteFastSearchASCIIHTML = new QPushButton(tr("&Paste from Clipboard"), fraToolsASCIIHTML);
   cmdPasteFastSearchASCIIHTML->setObjectName("cmdPasteFastSearchASCIIHTML");
   charLayout->addWidget(charLabel);
@@ -323,7 +332,9 @@ void MainWindow::CreateSearchFrames() {
   auto* keyLayout = new QVBoxLayout(fraVKFastSearch);
   auto* keyLabel = new QLabel(tr("Click on textbox and press a key"), fraVKFastSearch);
   keyLabel->setWordWrap(true);
+  fraVKFastSearch->setAccessibleName(fraVKFastSearch->title().remove(QLatin1Char('&')));
   txtVKSEARCH = makeSearchBox(fraVKFastSearch, "txtVKSEARCH");
+  txtVKSEARCH->setAccessibleName(tr("Search by key"));
   keyLayout->addWidget(keyLabel);
   keyLayout->addWidget(txtVKSEARCH);
   fraVKFastSearch->hide();

@@ -90,6 +90,7 @@ void NumberConversionWindow::CreateControls() {
                        QStringLiteral("Binary")});
   cmbSystem->installEventFilter(this);
   lblInfo[5]->setBuddy(cmbSystem);
+  cmbSystem->setAccessibleName(QStringLiteral("Original System"));  // not its value, which is all Qt would say
 
   fraConvert = new QGroupBox(QStringLiteral("&Conversion Results"), this);
   fraConvert->setObjectName(QStringLiteral("fraConvert"));
@@ -104,6 +105,9 @@ void NumberConversionWindow::CreateControls() {
   for (int row = 0; row < 4; ++row) {
     cmdCopyIt[row] = new QPushButton(QStringLiteral("Copy"), this);
     cmdCopyIt[row]->setObjectName(QStringLiteral("cmdCopyIt%1").arg(row));
+    // Four buttons read "Copy"; the name says which result each one takes.
+    static const char* const kCopyNames[] = {"Copy Hexadecimal", "Copy Decimal", "Copy Octal", "Copy Binary"};
+    cmdCopyIt[row]->setAccessibleName(QString::fromLatin1(kCopyNames[row]));
     cmdCopyIt[row]->setAutoDefault(false);  // Enter in the number box copies nothing
     connect(cmdCopyIt[row], &QPushButton::clicked, this, [this, row] { CopyResult(row); });
   }

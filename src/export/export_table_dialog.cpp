@@ -134,6 +134,7 @@ QGroupBox* ExportTableDialog::CreateTableFrame() {
   fraTable->setObjectName("fraTable");
   cmbTableType = new QComboBox(fraTable);
   cmbTableType->setObjectName("cmbTableType");
+  cmbTableType->setAccessibleName(tr("Table Type"));  // not its value, which is all Qt would say
   for (int index = 0; index < 3; ++index) {
     const std::string_view title = ExportTableTitle(index);
     cmbTableType->addItem(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));

@@ -71,6 +71,12 @@ QTreeWidget* CreateTableList(TableKind table, QWidget* parent) {
   const ListSpec& spec = SpecOf(table);
   auto* list = new QTreeWidget(parent);
   list->setObjectName(spec.name);
+  // The list has no caption of its own, only the tab's; a screen reader needs to say which table.
+  switch (table) {
+    case TableKind::Ascii: list->setAccessibleName(QObject::tr("ASCII table")); break;
+    case TableKind::Html: list->setAccessibleName(QObject::tr("HTML table")); break;
+    case TableKind::VirtualKey: list->setAccessibleName(QObject::tr("Virtual key table")); break;
+  }
   list->setRootIsDecorated(false);
   list->setUniformRowHeights(true);
   list->setAllColumnsShowFocus(true);

@@ -1,0 +1,150 @@
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+#include "app/about_window.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/splash_window.h"
+#include "app/startup.h"
+#include "convert/number_conversion_window.h"
+#include "export/export_table_dialog.h"
+
+using namespace glyphwell;
+
+namespace {
+
+// What a screen reader can act on or read: the window's own widgets, not the parts Qt builds
+// inside them (a view's scroll bars, a tab widget's bar), which Qt names itself.
+bool IsControl(const QWidget* widget) {
+  if (widget->objectName().startsWith(QLatin1String("qt_"))) return false;
+  if (qobject_cast<const QAbstractSlider*>(widget)) return false;
+  return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+         qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
+         qobject_cast<const QGroupBox*>(widget) || qobject_cast<const QLabel*>(widget) ||
+         qobject_cast<const QTabBar*>(widget) || qobject_cast<const QMenuBar*>(widget) ||
+         qobject_cast<const QToolBar*>(widget);
+}
+
+bool InsideQtPart(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget()) {
+    if (qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w)) return true;
+  }
+  return false;
+}
+
+// The visible text as a screen reader says it: access-key marks dropped, "&&" read as "&".
+QString WithoutAccessKey(QString text) {
+  static const QRegularExpression mark(QStringLiteral("&(.)"));
+  return text.replace(mark, QStringLiteral("\\1"));
+}
+
+// The caption a user sees on a button or frame; empty where the control shows no words.
+QString Caption(const QWidget* widget) {
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return WithoutAccessKey(button->text());
+  if (auto* frame = qobject_cast<const QGroupBox*>(widget)) return WithoutAccessKey(frame->title());
+  return {};
+}
+
+// Qt on Linux reports a drop-down list's value as its name and leaves the name to the labels
+// related to it; elsewhere, and in later versions, the accessible name comes first.
+QString NameOf(QWidget* widget, QAccessibleInterface* accessible) {
+  if (!qobject_cast<QComboBox*>(widget)) return accessible->text(QAccessible::Name);
+  if (!widget->accessibleName().isEmpty()) return widget->accessibleName();
+  QStringList labels;
+  for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+    labels << label->text(QAccessible::Name);
+  }
+  return labels.join(QLatin1Char(' '));
+}
+
+// Where a screen reader would fall short on the window's controls: no name; a name other than
+// the caption the user reads; or two boxes or lists the user cannot tell apart by name.
+QStringList Faults(QWidget* window) {
+  QStringList faults;
+  QHash<QString, QString> inputs;  // name -> object name of the box or list that has it
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (QWidget* widget : widgets) {
+    if (widget != window && (!IsControl(widget) || InsideQtPart(widget, window))) continue;
+    const QString id = QStringLiteral("%1 (%2)").arg(widget->objectName(), QLatin1String(widget->metaObject()->className()));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    const QString name = accessible ? NameOf(widget, accessible).trimmed() : QString();
+    if (name.isEmpty()) {
+      faults << id + QStringLiteral(" has no name");
+      continue;
+    }
+    const QString caption = Caption(widget).trimmed();
+    if (!caption.isEmpty() && !name.contains(caption)) faults << id + QStringLiteral(" is called \"%1\"").arg(name);
+    const bool input = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                       qobject_cast<QAbstractItemView*>(widget);
+    if (!input) continue;
+    if (auto* box = qobject_cast<QComboBox*>(widget); box && name == box->currentText()) {
+      faults << id + QStringLiteral(" is called by its value");
+    }
+    if (inputs.contains(name)) faults << id + QStringLiteral(" shares its name with ") + inputs.value(name);
+    inputs.insert(name, widget->objectName());
+  }
+  return faults;
+}
+
+}  // namespace
+
+// Every control of every window has a name a screen reader can say, and the right one.
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  AppState state_;
+  std::unique_ptr<MainWindow> window_;
+
+ private slots:
+  void initTestCase() {
+    SetMessageHook([](const MessageRecord&) { return MessageAnswer::Ok; });
+    window_ = Main(state_, dir_.path());
+  }
+  void cleanupTestCase() {
+    window_.reset();
+    SetMessageHook({});
+  }
+
+  void everyControlHasAName_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"frmMain", "frmNumberConversion", "frmExportTable", "frmAbout", "frmSplash"}) {
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+  void everyControlHasAName() {
+    QFETCH(QString, window);
+    std::unique_ptr<QWidget> owned;
+    QWidget* shown = window_.get();
+    if (window == QLatin1String("frmNumberConversion")) owned = std::make_unique<NumberConversionWindow>();
+    if (window == QLatin1String("frmExportTable")) owned = std::make_unique<ExportTableDialog>(*window_);
+    if (window == QLatin1String("frmAbout")) owned = std::make_unique<AboutWindow>(window_.get());
+    if (window == QLatin1String("frmSplash")) owned = std::make_unique<SplashWindow>();
+    if (owned) {
+      owned->setAttribute(Qt::WA_DeleteOnClose, false);
+      owned->show();
+      shown = owned.get();
+    }
+    QCOMPARE(shown->objectName(), window);
+    const QStringList faults = Faults(shown);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
