@@ -133,7 +133,7 @@ void MainWindow::CreateToolbar() {
   tbarMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
   auto addButton = [this](const QString& text, const QString& tip, const char* tag, const char* picture) {
-    QAction* action = tbarMain->addAction(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(picture))), text);
+    QAction* action = tbarMain->addAction(QIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(picture))), text);
     action->setToolTip(tip);
     action->setProperty("tag", QString::fromLatin1(tag));
     return action;
@@ -508,7 +508,7 @@ void MainWindow::ToggleCopyOnSelect() { SetCopyOnSelect(!mnuCopyOnSelect->isChec
 
 void MainWindow::SetCopyOnSelect(bool on) {
   mnuCopyOnSelect->setChecked(on);
-  tbAutoCopy->setIcon(QIcon(on ? QStringLiteral(":/toolbar/autocopy_on.svg") : QStringLiteral(":/toolbar/autocopy_off.svg")));
+  tbAutoCopy->setIcon(QIcon(on ? QStringLiteral(":/toolbar/autocopy_on.png") : QStringLiteral(":/toolbar/autocopy_off.png")));
 }
 
 void MainWindow::ApplyCategoryChange() {

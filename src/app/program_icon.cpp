@@ -14,11 +14,14 @@ static void InitProgramResources() {
 
 namespace glyphwell {
 
+void EnsureProgramResources() { InitProgramResources(); }
+
 QIcon ProgramIcon() {
   InitProgramResources();
   QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/glyphwell-16.svg"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/icons/glyphwell.svg"), QSize(64, 64));
+  for (int size : {16, 24, 32, 48, 64}) {
+    icon.addFile(QStringLiteral(":/icons/glyphwell-%1.png").arg(size), QSize(size, size));
+  }
   return icon;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QFrame;
@@ -27,6 +28,9 @@ class SplashWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPixmap picture_;
 };
 
 }  // namespace glyphwell
