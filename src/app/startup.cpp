@@ -53,6 +53,9 @@ std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) 
   auto window = std::make_unique<MainWindow>(state);
   RestoreWindowPlacement(*window);
   window->show();
+  // Hand the map request to the display now: the window stands behind the splash while the
+  // tables are built, instead of appearing only once start-up returns to the event loop.
+  QGuiApplication::sync();
   LoadSettings(*window);
   SetAlwaysOnTop(splash, true);  // above the main window just shown
   BuildAllTables(*window);
