@@ -1,0 +1,268 @@
+// The time of every user action on the real main window, started the way the program starts, in a
+// folder of its own so that settings.ini is a real file. Each action is timed until the events it
+// posts (layout, repaint) have been handled, since the user waits for those too.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <memory>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/startup.h"
+#include "export/export_table_dialog.h"
+#include "settings/settings.h"
+
+namespace {
+
+using namespace glyphwell;
+
+void Settle() { QCoreApplication::processEvents(); }
+
+// One started program for all benchmarks, every category shown.
+struct Program {
+  QTemporaryDir folder;
+  AppState state;
+  std::unique_ptr<MainWindow> window;
+  int messages = 0;  // any message box during a benchmark means the action failed
+
+  Program() {
+    SetMessageHook([this](const MessageRecord&) {
+      ++messages;
+      return MessageAnswer::No;
+    });
+    window = Main(state, folder.path());
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+      if (other != window.get() && other->isVisible()) other->close();  // the splash
+    }
+    window->SetCharacterCategories(1);
+    window->SetKeyCategories(1);
+    Settle();
+  }
+};
+
+Program& TheProgram() {
+  static Program program;
+  return program;
+}
+
+MainWindow& Window() { return *TheProgram().window; }
+
+void Open(TableKind table) {
+  Window().tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1);
+  Settle();
+}
+
+void ClickHeader(int column) { emit Window().List(Window().State().OpenedTable)->header()->sectionClicked(column - 1); }
+
+void CheckNoMessage(benchmark::State& state) {
+  if (TheProgram().messages != 0) state.SkipWithError("the action reported an error");
+}
+
+QCheckBox* CategoryBox(const char* name) { return Window().findChild<QCheckBox*>(QLatin1String(name)); }
+
+// A box ticked again after it was unticked: both character tables rebuilt and re-sorted.
+void BM_CategoryClick(benchmark::State& state) {
+  Open(TableKind::Ascii);
+  QCheckBox* box = CategoryBox("chkSmallLetters");
+  for (auto _ : state) {
+    state.PauseTiming();
+    box->click();
+    Settle();
+    state.ResumeTiming();
+    box->click();
+    Settle();
+  }
+  CheckNoMessage(state);
+}
+
+void BM_SelectAllCharacters(benchmark::State& state) {
+  Open(TableKind::Ascii);
+  for (auto _ : state) {
+    Window().cmdSelectAll->click();
+    Settle();
+  }
+  CheckNoMessage(state);
+}
+
+void BM_SelectAllKeys(benchmark::State& state) {
+  Open(TableKind::VirtualKey);
+  for (auto _ : state) {
+    Window().cmdVKSelectAll->click();
+    Settle();
+  }
+  CheckNoMessage(state);
+}
+
+// The DEC header after a text sort, so that every row moves.
+void BM_NumericSort(benchmark::State& state) {
+  Open(static_cast<TableKind>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    ClickHeader(2);
+    Settle();
+    state.ResumeTiming();
+    ClickHeader(1);
+    Settle();
+  }
+  state.counters["rows"] = Window().List(Window().State().OpenedTable)->topLevelItemCount();
+  CheckNoMessage(state);
+}
+
+void BM_TextSort(benchmark::State& state) {
+  Open(static_cast<TableKind>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    ClickHeader(1);
+    Settle();
+    state.ResumeTiming();
+    ClickHeader(2);
+    Settle();
+  }
+  CheckNoMessage(state);
+}
+
+void TypeInto(QWidget* box, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(box, &press);
+  QApplication::sendEvent(box, &release);
+}
+
+// The last two rows in DEC order, typed in turn so that each one changes the box: the search walks
+// the whole list, then selects, scrolls and copies.
+void BM_FastSearch(benchmark::State& state) {
+  Open(static_cast<TableKind>(state.range(0)));
+  ClickHeader(1);
+  QLineEdit* box = Window().txtFastSearchASCIIHTML;
+  const QString last[] = {QStringLiteral("\u00FF"), QStringLiteral("\u00FE")};
+  const int keys[] = {Qt::Key_ydiaeresis, Qt::Key_THORN};
+  int turn = 0;
+  for (auto _ : state) {
+    TypeInto(box, keys[turn], last[turn]);
+    Settle();
+    turn ^= 1;
+  }
+  CheckNoMessage(state);
+}
+
+void BM_CopyEntry(benchmark::State& state) {
+  Open(static_cast<TableKind>(state.range(0)));
+  QTreeWidget* list = Window().List(Window().State().OpenedTable);
+  list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() / 2));
+  QGuiApplication::clipboard()->clear();
+  for (auto _ : state) {
+    Window().tbCopyLine->trigger();
+    Settle();
+  }
+  if (QGuiApplication::clipboard()->text().isEmpty()) state.SkipWithError("nothing was copied");
+  CheckNoMessage(state);
+}
+
+// The Export button of the dialog with the whole table chosen, the save dialog answered with a
+// file in the program's folder; the question whether to open it is answered No.
+void ExportWholeTable(benchmark::State& state, bool html) {
+  const int table = static_cast<int>(state.range(0));
+  const QString path = TheProgram().folder.filePath(html ? QStringLiteral("export.html") : QStringLiteral("export.txt"));
+  ExportTableDialog::SetSaveFileHook([path](QWidget*, const QString&, const QString&) { return path; });
+  ExportTableDialog::SetOpenFileHook([](const QString&) {});
+  ExportTableDialog dialog(Window());
+  (html ? dialog.optHTML : dialog.optTXT)->setChecked(true);
+  dialog.cmbTableType->setCurrentIndex(table);
+  dialog.optWholeTable->setChecked(true);
+  const int before = TheProgram().messages;
+  for (auto _ : state) {
+    dialog.ExportTable();
+    Settle();
+  }
+  // Each export asks once whether to open the file; anything more is an error.
+  if (TheProgram().messages - before != state.iterations()) state.SkipWithError("the export reported an error");
+  TheProgram().messages = before;
+  state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
+void BM_ExportText(benchmark::State& state) { ExportWholeTable(state, false); }
+void BM_ExportHtml(benchmark::State& state) { ExportWholeTable(state, true); }
+
+void BM_SaveSettings(benchmark::State& state) {
+  for (auto _ : state) SaveSettings(Window());
+  CheckNoMessage(state);
+}
+
+// As start-up reads them, so that the boxes set from the file rebuild nothing on their own.
+void BM_LoadSettings(benchmark::State& state) {
+  SaveSettings(Window());
+  for (auto _ : state) {
+    Window().State().Loading = true;
+    LoadSettings(Window());
+    Window().State().Loading = false;
+    Settle();
+  }
+  CheckNoMessage(state);
+}
+
+// From the table given to the next one, the way a tab click changes it.
+void BM_TableSwitch(benchmark::State& state) {
+  const int from = static_cast<int>(state.range(0)) - 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Window().tsTableSelect->setCurrentIndex(from);
+    Settle();
+    state.ResumeTiming();
+    Window().tsTableSelect->setCurrentIndex((from + 1) % 3);
+    Settle();
+  }
+  CheckNoMessage(state);
+}
+
+void Medians(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime();
+}
+
+// Table numbers: 1 ASCII, 2 HTML, 3 virtual keys. Export table indexes: 0 ASCII, 1 HTML, 2 virtual keys.
+BENCHMARK(BM_CategoryClick)->Apply(Medians);
+BENCHMARK(BM_SelectAllCharacters)->Apply(Medians);
+BENCHMARK(BM_SelectAllKeys)->Apply(Medians);
+BENCHMARK(BM_NumericSort)->DenseRange(1, 3)->Apply(Medians);
+BENCHMARK(BM_TextSort)->DenseRange(1, 3)->Apply(Medians);
+BENCHMARK(BM_FastSearch)->DenseRange(1, 2)->Apply(Medians);
+BENCHMARK(BM_CopyEntry)->DenseRange(1, 3)->Apply(Medians);
+BENCHMARK(BM_ExportText)->DenseRange(0, 2)->Apply(Medians);
+BENCHMARK(BM_ExportHtml)->DenseRange(0, 2)->Apply(Medians);
+BENCHMARK(BM_SaveSettings)->Apply(Medians);
+BENCHMARK(BM_LoadSettings)->Apply(Medians);
+BENCHMARK(BM_TableSwitch)->DenseRange(1, 3)->Apply(Medians);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // A tenth of a second per repetition is plenty for actions of a millisecond or two, and keeps the
+  // whole run to about a minute; a --benchmark_min_time given on the command line still wins.
+  std::vector<char*> args(argv, argv + argc);
+  char shortRuns[] = "--benchmark_min_time=0.1";
+  args.insert(args.begin() + 1, shortRuns);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  TheProgram().window.reset();
+  return 0;
+}
