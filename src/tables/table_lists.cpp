@@ -10,6 +10,7 @@
 #include "app/twips.h"
 #include "lookup/sort.h"
 #include "tables/ansi_qt.h"
+#include "tables/cell_delegate.h"
 #include "tables/table_data.h"
 
 namespace glyphwell {
@@ -78,6 +79,7 @@ QTreeWidget* CreateTableList(TableKind table, QWidget* parent) {
     case TableKind::VirtualKey: list->setAccessibleName(QObject::tr("Virtual key table")); break;
   }
   list->setRootIsDecorated(false);
+  list->setItemDelegate(new CellDelegate(list));
   list->setUniformRowHeights(true);
   list->setAllColumnsShowFocus(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);

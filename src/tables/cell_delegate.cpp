@@ -1,0 +1,81 @@
+#include "tables/cell_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+namespace glyphwell {
+
+namespace {
+
+// Beyond this many texts the cache starts again rather than grow; the tables hold far fewer.
+constexpr qsizetype kMostLayouts = 8192;
+
+}  // namespace
+
+CellDelegate::CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+CellDelegate::~CellDelegate() = default;
+
+const QTextLayout& CellDelegate::LaidOut(const Key& key, const QFont& font) const {
+  if (font != font_ || layouts_.size() >= kMostLayouts) {
+    layouts_.clear();
+    font_ = font;
+  }
+  auto found = layouts_.find(key);
+  if (found == layouts_.end()) {
+    // One line, laid out the way the standard item view text is.
+    auto layout = std::make_shared<QTextLayout>(key.text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(static_cast<Qt::LayoutDirection>(key.direction));
+    option.setAlignment(static_cast<Qt::Alignment>(key.alignment));
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(key.width);
+    line.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    found = layouts_.insert(key, std::move(layout));
+  }
+  return **found;
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  const bool plain = opt.features == QStyleOptionViewItem::HasDisplay && !(opt.state & QStyle::State_HasFocus) &&
+                     !opt.text.contains(QLatin1Char('\n'));
+  if (!plain) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  const QWidget* widget = opt.widget;
+  QStyle* style = widget ? widget->style() : QApplication::style();
+
+  // The standard item's text area: the cell less the style's text margin on either side.
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+  const Key key{opt.text, textRect.width(), static_cast<int>(QStyle::visualAlignment(opt.direction, opt.displayAlignment)),
+                static_cast<int>(opt.direction)};
+  const QTextLayout& layout = LaidOut(key, opt.font);
+  const QTextLine line = layout.lineAt(0);
+  if (!line.isValid() || line.naturalTextWidth() > textRect.width()) {
+    QStyledItemDelegate::paint(painter, option, index);  // elided, as the standard delegate does it
+    return;
+  }
+
+  painter->save();
+  painter->setClipRect(opt.rect);
+  style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+  QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+  painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+  const QSize size(textRect.width(), static_cast<int>(line.height()));
+  const QRect placed = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment & Qt::AlignVertical_Mask, size, textRect);
+  layout.draw(painter, QPointF(textRect.x(), placed.top()));
+  painter->restore();
+}
+
+}  // namespace glyphwell
