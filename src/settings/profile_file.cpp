@@ -200,6 +200,9 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
       const auto parsed = ParseKeyLine(lines[i].text);
       if (!parsed) continue;
       if (SameName(parsed->key, key)) {
+        // Shutdown writes every option, most of them unchanged: a line that already reads so
+        // needs no new file.
+        if (lines[i].text == keyLine && lines[i].ending == kLineEnd) return true;
         lines[i] = {std::move(keyLine), std::string(kLineEnd)};
         return ReplaceFile(target, JoinLines(lines));
       }
