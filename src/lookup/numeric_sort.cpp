@@ -1,5 +1,8 @@
 #include "lookup/numeric_sort.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -98,6 +101,15 @@ Code DecCellCode(std::string_view text) {
   constexpr double kLow = std::numeric_limits<Code>::min();
   constexpr double kHigh = std::numeric_limits<Code>::max();
   return static_cast<Code>(value < kLow ? kLow : value > kHigh ? kHigh : value);
+}
+
+std::vector<std::size_t> NumericSortOrder(const std::vector<std::string>& padded, bool descending) {
+  std::vector<std::size_t> order(padded.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&padded, descending](std::size_t a, std::size_t b) {
+    return descending ? padded[b] < padded[a] : padded[a] < padded[b];
+  });
+  return order;
 }
 
 }  // namespace glyphwell

@@ -29,6 +29,10 @@ std::size_t WidestWholePart(const std::vector<std::string>& cells);
 // A cell made ready for the text sort: "0" for an empty cell, otherwise zeros before the whole
 // text until its whole-number part is `widest` long.
 std::string PadForNumericSort(std::string_view cell, std::size_t widest);
+// The rows' order after a text sort of the padded cells, as positions into `padded`: ascending
+// (or descending) by text, rows with equal texts keeping their present order.
+std::vector<std::size_t> NumericSortOrder(const std::vector<std::string>& padded, bool descending);
+
 // The cell's number in its ordinary decimal text after the sort; "" when the number is zero.
 std::string UnpadAfterNumericSort(std::string_view cell);
 

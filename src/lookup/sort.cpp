@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <string>
@@ -48,12 +49,6 @@ void RestoreNullRowDec(QTreeWidget* list) {
   if (first->text(kCharColumn - 1) == QLatin1String("NULL")) first->setText(kDecColumn - 1, QStringLiteral("0"));
 }
 
-void SetColumnTexts(QTreeWidget* list, int index, const std::vector<std::string>& texts) {
-  for (int row = 0; row < list->topLevelItemCount(); ++row) {
-    list->topLevelItem(row)->setText(index, QString::fromStdString(texts[static_cast<std::size_t>(row)]));
-  }
-}
-
 std::vector<std::string> ColumnTexts(const QTreeWidget* list, int index) {
   std::vector<std::string> texts;
   texts.reserve(static_cast<std::size_t>(list->topLevelItemCount()));
@@ -61,27 +56,35 @@ std::vector<std::string> ColumnTexts(const QTreeWidget* list, int index) {
   return texts;
 }
 
-// Hides a list while every cell is rewritten, so nothing is drawn cell by cell. Hiding a focused
-// widget hands its focus on; it comes back with the list.
-class HiddenWhileSorting {
- public:
-  explicit HiddenWhileSorting(QWidget* list)
-      : list_(list), wasHidden_(list->isHidden()), hadFocus_(list->hasFocus()) {
-    list_->hide();
-  }
-  ~HiddenWhileSorting() {
-    if (wasHidden_) return;
-    list_->show();
-    if (hadFocus_) list_->setFocus();
-  }
-  HiddenWhileSorting(const HiddenWhileSorting&) = delete;
-  HiddenWhileSorting& operator=(const HiddenWhileSorting&) = delete;
+bool SortDescending(const QTreeWidget* list, int order) {
+  if (order == kSortAscending) return false;
+  if (order == kSortDescending) return true;
+  return list->header()->sortIndicatorOrder() == Qt::DescendingOrder;  // the order the list last had
+}
 
- private:
-  QWidget* list_;
-  bool wasHidden_;
-  bool hadFocus_;
-};
+// Puts the rows in the given order and writes the column's new texts. The rows are out of the
+// list while their cells change, so nothing is drawn or announced cell by cell, and they come
+// back in one step; the selected and current rows and the scroll position stay as they were.
+void ReorderRows(QTreeWidget* list, const std::vector<std::size_t>& order, bool descending, int index,
+                 const std::vector<std::string>& texts) {
+  const QList<QTreeWidgetItem*> selected = list->selectedItems();
+  QTreeWidgetItem* current = list->currentItem();
+  const int scrolled = list->verticalScrollBar()->value();
+  const QList<QTreeWidgetItem*> rows = list->invisibleRootItem()->takeChildren();
+  QList<QTreeWidgetItem*> sorted;
+  sorted.reserve(rows.size());
+  for (std::size_t row : order) {
+    QTreeWidgetItem* item = rows[static_cast<int>(row)];
+    const QString text = QString::fromStdString(texts[row]);
+    if (item->text(index) != text) item->setText(index, text);
+    sorted.append(item);
+  }
+  list->addTopLevelItems(sorted);
+  list->header()->setSortIndicator(index, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  if (current) list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+  for (QTreeWidgetItem* item : selected) item->setSelected(true);
+  list->verticalScrollBar()->setValue(scrolled);
+}
 
 }  // namespace
 
@@ -146,18 +149,20 @@ bool SortListColumn(QTreeWidget* list, int column, int kind, int order) {
   }
   if (kind != kSortAsNumbers) return true;
   try {
+    // The padded texts are what a text sort of the column compares; the unpadded ones are what
+    // the cells read afterwards. Both come from the cells as they stand, before anything moves.
     const std::vector<std::string> cells = ColumnTexts(list, index);
     const std::size_t widest = WidestWholePart(cells);
-    const HiddenWhileSorting hidden(list);
     std::vector<std::string> padded;
-    padded.reserve(cells.size());
-    for (const std::string& cell : cells) padded.push_back(PadForNumericSort(cell, widest));
-    SetColumnTexts(list, index, padded);
-    SetListSort(list, order, index);
     std::vector<std::string> plain;
+    padded.reserve(cells.size());
     plain.reserve(cells.size());
-    for (const std::string& cell : ColumnTexts(list, index)) plain.push_back(UnpadAfterNumericSort(cell));
-    SetColumnTexts(list, index, plain);
+    for (const std::string& cell : cells) {
+      padded.push_back(PadForNumericSort(cell, widest));
+      plain.push_back(UnpadAfterNumericSort(padded.back()));
+    }
+    const bool descending = SortDescending(list, order);
+    ReorderRows(list, NumericSortOrder(padded, descending), descending, index, plain);
     return true;
   } catch (const NumericCellError& error) {
     ShowMessage(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(error.what())).arg(error.number), MessageIcon::Critical,

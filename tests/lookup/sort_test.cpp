@@ -126,21 +126,30 @@ class SortTest : public QObject {
     QCOMPARE(ColumnTexts(window_->lvASCII, 1), NumericOrder(TableKind::Ascii, window_->CategoryStates()));
   }
 
-  void numericSortHidesTheListWhileRewriting() {
+  void numericSortNeverRewritesCellsOnScreen() {
     QTreeWidget* list = window_->lvASCII;
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     list->setFocus();
     QVERIFY(list->hasFocus());
-    int rewrittenWhileShown = 0;
-    int rewritten = 0;
+    SetBoxState(window_->chkWhiteSpaces, 1);  // code 0's DEC is emptied and restored, so cells do change
+    list->setCurrentItem(list->topLevelItem(40));
+    QTreeWidgetItem* selected = list->currentItem();
+    int cellsRewrittenOnScreen = 0;
+    int modelSignals = 0;
     connect(list->model(), &QAbstractItemModel::dataChanged, this, [&] {
-      ++rewritten;
-      if (list->isVisible()) ++rewrittenWhileShown;
+      ++modelSignals;
+      if (list->isVisible()) ++cellsRewrittenOnScreen;
     });
-    SortListColumn(list, 1, kSortAsNumbers, kSortAscending);
-    QVERIFY(rewritten > 0);
-    QCOMPARE(rewrittenWhileShown, 0);
+    connect(list->model(), &QAbstractItemModel::rowsInserted, this, [&] { ++modelSignals; });
+    connect(list->model(), &QAbstractItemModel::rowsRemoved, this, [&] { ++modelSignals; });
+    connect(list->model(), &QAbstractItemModel::layoutChanged, this, [&] { ++modelSignals; });
+    QVERIFY(SortListColumn(list, 1, kSortAsNumbers, kSortAscending));
+    QCOMPARE(cellsRewrittenOnScreen, 0);
+    QVERIFY(modelSignals <= 4);  // the rows move in one step, not cell by cell
+    QCOMPARE(ColumnTexts(list, 1).first(), QString());  // code 0 reads 0, so the sort empties it
+    QCOMPARE(list->currentItem(), selected);
+    QVERIFY(selected->isSelected());
     QVERIFY(list->isVisible());
     QVERIFY(list->hasFocus());
   }
