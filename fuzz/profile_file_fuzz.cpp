@@ -82,7 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
            before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
       ++suffix;
-    for (std::size_t i = prefix; i < before.size() - suffix; ++i) {
+    // The replaced line's own end may change (a bare CR or LF becomes CR LF); no other may.
+    std::size_t end = before.size() - suffix;
+    while (end > prefix && IsLineEnd(before[end - 1])) --end;
+    for (std::size_t i = prefix; i < end; ++i) {
       if (IsLineEnd(before[i])) std::abort();
     }
     if (GetProfileString(file, section, key) != value) std::abort();
