@@ -122,6 +122,15 @@ TEST_F(ProfileFileTest, LfOnlyFileKeepsItsLinesAndGainsCrLfOnlyWhereWritten) {
   EXPECT_EQ(GetProfileString(file_, "General", "AutoCopy"), "1");
 }
 
+// Found by fuzzing: runs of bare CRs are empty lines, and only the written line's own end changes.
+TEST_F(ProfileFileTest, BareCrLinesStayAndOnlyTheWrittenLineGainsCrLf) {
+  Put("[a\r\r\r\rhhhh=old\rXN=\r\n\r[hhhh]\r\nhhhh=\r\n");
+  ASSERT_TRUE(WriteProfileString(file_, "a", "hhhh", "new"));
+  EXPECT_EQ(Content(), "[a\r\r\r\rhhhh=new\r\nXN=\r\n\r[hhhh]\r\nhhhh=\r\n");
+  EXPECT_EQ(GetProfileString(file_, "hhhh", "hhhh"), "");
+  EXPECT_EQ(GetProfileString(file_, "a", "xn"), "");
+}
+
 TEST_F(ProfileFileTest, CreatesAMissingFile) {
   ASSERT_TRUE(WriteProfileString(file_, "General", "OpenedTable", "2"));
   EXPECT_EQ(Content(), "[General]\r\nOpenedTable=2\r\n");
