@@ -1,6 +1,7 @@
 #include "lookup/numeric_sort.h"
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 
 #include <cmath>
@@ -49,7 +50,9 @@ std::string NumberText(double value) {
   if (value == 0) return "0";  // never "-0"
   char buffer[64];
   if (value == std::floor(value) && std::fabs(value) < 1e15) {
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    // Whole numbers are all a table holds; integer digits are exact here and far cheaper than printf.
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    return std::string(buffer, result.ptr);
   } else {
     std::snprintf(buffer, sizeof buffer, "%.15g", value);
   }
