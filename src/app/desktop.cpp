@@ -1,10 +1,13 @@
 #include "app/desktop.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 namespace glyphwell {
 
@@ -17,6 +20,12 @@ void SetAlwaysOnTop(QWidget* window, bool onTop) {
     return;
   }
   window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // not shown yet: nothing to keep in place
+}
+
+void FlushToDisplay() {
+  // Only X11 queues requests on the client side; elsewhere there is nothing to send early.
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
 }
 
 void ShellOpen(const QString& target) {

@@ -234,7 +234,6 @@ QWidget* MainWindow::CreateTables() {
     }
   }
   for (QTreeWidget* list : {lvASCII, lvHTML, lvVK}) {
-    list->setFont(QFont(QStringLiteral("Verdana"), 9));
     connect(list, &QTreeWidget::itemClicked, this, &MainWindow::OnListItemClick);
   }
   connect(tsTableSelect, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);

@@ -1,6 +1,7 @@
 #include "tables/table_lists.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -83,14 +84,16 @@ QTreeWidget* CreateTableList(TableKind table, QWidget* parent) {
   list->setUniformRowHeights(true);
   list->setAllColumnsShowFocus(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setColumnCount(spec.columnCount);
-  QStringList headers;
-  for (int c = 0; c < spec.columnCount; ++c) headers.append(spec.columns[c].header);
-  list->setHeaderLabels(headers);
+  // The tables' initial font, set before the header exists so its sections are measured once.
+  list->setFont(QFont(QStringLiteral("Verdana"), 9));
+  // The whole header in one step: each change of a header cell would measure the sections again.
+  auto* header = new QTreeWidgetItem();
   for (int c = 0; c < spec.columnCount; ++c) {
-    list->headerItem()->setTextAlignment(c, (c == 1 && spec.centredSecond) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    list->setColumnWidth(c, ScaleFrom96Dpi(spec.columns[c].width));
+    header->setText(c, QString::fromLatin1(spec.columns[c].header));
+    header->setTextAlignment(c, (c == 1 && spec.centredSecond) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   }
+  list->setHeaderItem(header);
+  for (int c = 0; c < spec.columnCount; ++c) list->setColumnWidth(c, ScaleFrom96Dpi(spec.columns[c].width));
   list->header()->setSectionsMovable(false);
   list->header()->setStretchLastSection(true);
   return list;
