@@ -70,9 +70,9 @@ void SetBoxState(QCheckBox* box, int state) {
 }
 
 QTreeWidget* CreateTableList(TableKind table, QWidget* parent) {
-  const ListSpec& spec = SpecOf(table);
+  const ListSpec& shape = SpecOf(table);
   auto* list = new QTreeWidget(parent);
-  list->setObjectName(spec.name);
+  list->setObjectName(shape.name);
   // The list has no caption of its own, only the tab's; a screen reader needs to say which table.
   switch (table) {
     case TableKind::Ascii: list->setAccessibleName(QObject::tr("ASCII table")); break;
@@ -88,12 +88,12 @@ QTreeWidget* CreateTableList(TableKind table, QWidget* parent) {
   list->setFont(QFont(QStringLiteral("Verdana"), 9));
   // The whole header in one step: each change of a header cell would measure the sections again.
   auto* header = new QTreeWidgetItem();
-  for (int c = 0; c < spec.columnCount; ++c) {
-    header->setText(c, QString::fromLatin1(spec.columns[c].header));
-    header->setTextAlignment(c, (c == 1 && spec.centredSecond) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  for (int c = 0; c < shape.columnCount; ++c) {
+    header->setText(c, QString::fromLatin1(shape.columns[c].header));
+    header->setTextAlignment(c, (c == 1 && shape.centredSecond) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
   }
   list->setHeaderItem(header);
-  for (int c = 0; c < spec.columnCount; ++c) list->setColumnWidth(c, ScaleFrom96Dpi(spec.columns[c].width));
+  for (int c = 0; c < shape.columnCount; ++c) list->setColumnWidth(c, ScaleFrom96Dpi(shape.columns[c].width));
   list->header()->setSectionsMovable(false);
   list->header()->setStretchLastSection(true);
   return list;
