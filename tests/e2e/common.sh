@@ -21,3 +21,25 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="/tmp/glyphwell-e2e-runtime-$(id -u)"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 fi
+
+# Runs the calling script again on a virtual X server of its own, unless it already is on one.
+# Call as: run_under_xvfb "$0" "$@"
+run_under_xvfb() {
+  if [ -z "${E2E_INSIDE:-}" ]; then
+    E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$@"
+  fi
+}
+
+# Leaves through File, Exit as a user would (the File menu at the menu bar's left end, then its
+# access key) and waits for the process to end; fails when it does not end within five seconds.
+exit_via_file_menu() {  # window id, process id
+  xdotool mousemove --window "$1" 20 8 click 1
+  sleep 0.5
+  xdotool key x
+  for _ in $(seq 50); do
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$2" 2>/dev/null; then return 1; fi
+  wait "$2" 2>/dev/null || true
+}

@@ -7,9 +7,7 @@ source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
-if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
-fi
+run_under_xvfb "$0" "$@"
 
 work=$(mktemp -d)
 pid=
@@ -55,16 +53,5 @@ count=$(xdotool search --onlyvisible --name '^Number System Convertor$' | wc -l)
 [ "$count" -eq 1 ] || { echo "$count converters open after a second Ctrl+N"; exit 1; }
 [ "$(xdotool getwindowfocus)" = "$conv" ] || { echo "a second Ctrl+N did not bring the converter forward"; exit 1; }
 
-xdotool mousemove --window "$win" 20 8 click 1
-sleep 0.5
-xdotool key x
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "the program did not end on File, Exit with the converter open"
-  exit 1
-fi
-wait "$pid" || true
+exit_via_file_menu "$win" "$pid" || { echo "the program did not end on File, Exit with the converter open"; exit 1; }
 pid=

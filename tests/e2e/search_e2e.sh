@@ -7,9 +7,7 @@ source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
-if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
-fi
+run_under_xvfb "$0" "$@"
 
 work=$(mktemp -d)
 pid=
@@ -77,16 +75,5 @@ sleep 0.5
 [ "$(clipboard)" != VK_DOWN ] || { echo "Down in the key list searched for VK_DOWN (clicked row: $clicked)"; exit 1; }
 echo "screenshots: $out/e2e_search_ascii.png $out/e2e_search_keys.png"
 
-xdotool mousemove --window "$win" 20 8 click 1
-sleep 0.5
-xdotool key x
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "the program did not end on File, Exit"
-  exit 1
-fi
-wait "$pid" || true
+exit_via_file_menu "$win" "$pid" || { echo "the program did not end on File, Exit"; exit 1; }
 pid=

@@ -6,9 +6,7 @@ source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
-if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
-fi
+run_under_xvfb "$0" "$@"
 
 work=$(mktemp -d)
 pid=

@@ -7,9 +7,7 @@ source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
-if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
-fi
+run_under_xvfb "$0" "$@"
 
 work=$(mktemp -d)
 pid=
@@ -24,17 +22,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 main_window() { wait_for_window '^Glyphwell 1\.0$' 30; }
 
-# File menu (left end of the menu bar), then Exit by its access key; the process must end.
 exit_program() {
-  xdotool mousemove --window "$1" 20 8 click 1
-  sleep 0.5
-  xdotool key x
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program did not end on File, Exit"
-  wait "$pid" || true
+  exit_via_file_menu "$1" "$pid" || fail "the program did not end on File, Exit"
   pid=
 }
 

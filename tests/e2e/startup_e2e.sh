@@ -6,9 +6,7 @@ source "$(dirname "$0")/common.sh"
 binary=$1
 out=$2
 
-if [ -z "${E2E_INSIDE:-}" ]; then
-  E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
-fi
+run_under_xvfb "$0" "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,16 +21,4 @@ import -window root "$out/e2e_startup.png"
 echo "screenshot: $out/e2e_startup.png"
 
 # File menu (left end of the menu bar), then its Exit entry by its access key.
-xdotool mousemove --window "$win" 20 8 click 1
-sleep 0.5
-xdotool key x
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill "$pid"
-  echo "the program did not end on File, Exit"
-  exit 1
-fi
-wait "$pid"
+exit_via_file_menu "$win" "$pid" || { echo "the program did not end on File, Exit"; exit 1; }
