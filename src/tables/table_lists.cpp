@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <memory>
 
 #include "app/main_window.h"
 #include "app/twips.h"
@@ -41,17 +42,25 @@ constexpr ListSpec kListSpecs[] = {
 
 const ListSpec& SpecOf(TableKind table) { return kListSpecs[static_cast<int>(table) - 1]; }
 
+// A row's item as the lists show it, made once per table and code: the lists are rebuilt on every
+// category change, and a copy of a finished item shares its texts instead of formatting them again.
+const QTreeWidgetItem& RowPrototype(TableKind table, Code code) {
+  static std::array<std::array<std::unique_ptr<QTreeWidgetItem>, 256>, 3> prototypes;
+  std::unique_ptr<QTreeWidgetItem>& prototype =
+      prototypes[static_cast<std::size_t>(table) - 1][static_cast<std::size_t>(code)];
+  if (!prototype) {
+    QStringList texts;
+    for (const std::string& text : RowTexts(table, code)) texts.append(FromAnsi(text));
+    prototype = std::make_unique<QTreeWidgetItem>(texts);
+    if (SpecOf(table).centredSecond) prototype->setTextAlignment(1, Qt::AlignCenter);
+  }
+  return *prototype;
+}
+
 void FillRows(QTreeWidget* list, TableKind table, Code first, Code last) {
-  const bool centred = SpecOf(table).centredSecond;
   QList<QTreeWidgetItem*> items;
   items.reserve(last - first + 1);
-  for (int code = first; code <= last; ++code) {
-    QStringList texts;
-    for (const std::string& text : RowTexts(table, static_cast<Code>(code))) texts.append(FromAnsi(text));
-    auto* item = new QTreeWidgetItem(texts);
-    if (centred) item->setTextAlignment(1, Qt::AlignCenter);
-    items.append(item);
-  }
+  for (int code = first; code <= last; ++code) items.append(RowPrototype(table, static_cast<Code>(code)).clone());
   list->addTopLevelItems(items);
 }
 
