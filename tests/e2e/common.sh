@@ -43,3 +43,12 @@ exit_via_file_menu() {  # window id, process id
   if kill -0 "$2" 2>/dev/null; then return 1; fi
   wait "$2" 2>/dev/null || true
 }
+
+# A fresh program folder ($work) with its own copy of the binary, so its settings.ini starts from
+# nothing; on exit the folder goes, and so does a program still running from it ($pid).
+prepare_program_folder() {  # binary
+  work=$(mktemp -d)
+  pid=
+  trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+  cp "$1" "$work/glyphwell"
+}

@@ -9,14 +9,7 @@ out=$2
 
 run_under_xvfb "$0" "$@"
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$binary" "$work/glyphwell"
+prepare_program_folder "$binary"
 
 "$work/glyphwell" &
 pid=$!

@@ -8,9 +8,7 @@ out=$2
 
 run_under_xvfb "$0" "$@"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$binary" "$work/glyphwell"   # a folder of its own, so its settings.ini lands there
+prepare_program_folder "$binary"   # a folder of its own, so its settings.ini lands there
 
 "$work/glyphwell" &
 pid=$!
