@@ -19,6 +19,7 @@
 #include "app/messages.h"
 #include "export/export_table_dialog.h"
 #include "tables/table_lists.h"
+#include "support/built_window.h"
 
 using namespace glyphwell;
 
@@ -59,13 +60,7 @@ class ExportTableDialogTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     state_ = std::make_unique<AppState>();
     state_->AppFolder = folder_->path() + QDir::separator();
-    window_ = std::make_unique<MainWindow>(*state_);
-    window_->show();
-    state_->Loading = true;
-    window_->SelectTable();
-    BuildAllTables(*window_);
-    window_->ShowOpenedTable();
-    state_->Loading = false;
+    window_ = BuildShownWindow(*state_);
 
     saveAnswer_.clear();
     proposed_.clear();

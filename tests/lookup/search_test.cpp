@@ -15,6 +15,7 @@
 #include "lookup/fast_search.h"
 #include "lookup/key_map.h"
 #include "tables/table_lists.h"
+#include "support/built_window.h"
 
 using namespace glyphwell;
 
@@ -60,13 +61,7 @@ class SearchTest : public QObject {
  private slots:
   void init() {
     state_ = std::make_unique<AppState>();
-    window_ = std::make_unique<MainWindow>(*state_);
-    window_->show();
-    state_->Loading = true;
-    window_->SelectTable();
-    BuildAllTables(*window_);
-    window_->ShowOpenedTable();
-    state_->Loading = false;
+    window_ = BuildShownWindow(*state_);
     for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) window_->CopyFormBox(table)->setCurrentIndex(0);
     window_->SetCopyOnSelect(false);
     Clipboard()->setText(QStringLiteral("before"));

@@ -11,6 +11,7 @@
 #include "lookup/sort.h"
 #include "tables/categories.h"
 #include "tables/table_lists.h"
+#include "support/built_window.h"
 
 using namespace glyphwell;
 
@@ -65,13 +66,7 @@ class SortTest : public QObject {
       return MessageAnswer::Ok;
     });
     state_ = std::make_unique<AppState>();
-    window_ = std::make_unique<MainWindow>(*state_);
-    window_->show();
-    state_->Loading = true;
-    window_->SelectTable();
-    BuildAllTables(*window_);
-    window_->ShowOpenedTable();
-    state_->Loading = false;
+    window_ = BuildShownWindow(*state_);
     window_->chkWhiteSpaces->click();  // code 0 and the other control codes join the ASCII table
   }
   void cleanup() {

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "tables/table_lists.h"
+#include "support/built_window.h"
 
 using namespace glyphwell;
 
@@ -26,13 +27,7 @@ class TableListsTest : public QObject {
  private slots:
   void init() {
     state_ = std::make_unique<AppState>();
-    window_ = std::make_unique<MainWindow>(*state_);
-    window_->show();
-    state_->Loading = true;
-    window_->SelectTable();
-    BuildAllTables(*window_);
-    window_->ShowOpenedTable();
-    state_->Loading = false;
+    window_ = BuildShownWindow(*state_);
   }
   void cleanup() {
     window_.reset();
