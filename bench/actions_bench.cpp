@@ -32,7 +32,12 @@ namespace {
 
 using namespace glyphwell;
 
-void Settle() { QCoreApplication::processEvents(); }
+// Outside an event loop Qt keeps objects given up with deleteLater() queued for ever, and a queue that
+// only grows slows every later action; a running program's loop deletes them as it goes.
+void Settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // One started program for all benchmarks, every category shown.
 struct Program {
