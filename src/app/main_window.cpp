@@ -215,6 +215,9 @@ void MainWindow::CreateCopyFrames() {
 QWidget* MainWindow::CreateTables() {
   tsTableSelect = new QTabWidget(this);
   tsTableSelect->setObjectName("tsTableSelect");
+  // Each list has its own frame; a second one around the page only costs a repaint of the whole
+  // page area on every table switch.
+  tsTableSelect->setDocumentMode(true);
   const std::pair<TableKind, QString> tabs[] = {
       {TableKind::Ascii, tr("&ASCII Codes")},
       {TableKind::Html, tr("H&TML Codes")},

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/desktop.h"
+#include "app/frame_style.h"
 #include "app/main_window.h"
 #include "app/placement.h"
 #include "app/splash_window.h"
@@ -39,6 +40,7 @@ void ShowAndPaint(SplashWindow& splash) {
 std::unique_ptr<MainWindow> Main(AppState& state) { return Main(state, QCoreApplication::applicationDirPath()); }
 
 std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) {
+  InstallFrameStyle();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   state.Loading = true;
   QPointer<SplashWindow> splash = new SplashWindow();

@@ -1,0 +1,80 @@
+#include "app/frame_style.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <algorithm>
+
+namespace glyphwell {
+
+namespace {
+
+constexpr int kStripRows = FrameStyle::kTopRows + FrameStyle::kMiddleRows + FrameStyle::kBottomRows;
+
+// A handful of widths and palettes at most; past that something unusual is going on.
+constexpr qsizetype kMostStrips = 16;
+
+}  // namespace
+
+FrameStyle::FrameStyle(QStyle* base) : QProxyStyle(base) {}
+
+const QPixmap& FrameStyle::Strip(const StripKey& key, const QStyleOption* option, const QWidget* widget) const {
+  auto found = strips_.find(key);
+  if (found != strips_.end()) return *found;
+  if (strips_.size() >= kMostStrips) strips_.clear();
+
+  // The same frame as the style draws it, only short: its middle rows are the same at any height.
+  QPixmap strip(QSize(key.width, kStripRows) * key.ratio);
+  strip.setDevicePixelRatio(key.ratio);
+  strip.fill(Qt::transparent);
+  {
+    QPainter painter(&strip);
+    QStyleOption shortOption(*option);
+    shortOption.rect = QRect(0, 0, key.width, kStripRows);
+    QProxyStyle::drawPrimitive(PE_FrameGroupBox, &shortOption, &painter, widget);
+  }
+  return *strips_.insert(key, strip);
+}
+
+void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+  // The title must fit in the top piece, and a frame no taller than the strip gains nothing.
+  const bool cached = element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion") &&
+                      option->rect.height() > kStripRows && option->fontMetrics.height() < kTopRows / 2 &&
+                      painter->worldTransform().type() <= QTransform::TxTranslate;
+  if (!cached) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const auto* box = qobject_cast<const QGroupBox*>(widget);
+  const StripKey key{option->rect.width(),
+                     painter->device()->devicePixelRatio(),
+                     option->palette.cacheKey(),
+                     static_cast<int>(option->state),
+                     option->fontMetrics.height(),
+                     !box || !box->title().isEmpty(),
+                     box && box->isCheckable()};
+  const QPixmap& strip = Strip(key, option, widget);
+  const QRect& rect = option->rect;
+  const qreal ratio = key.ratio;
+  auto piece = [&](int targetTop, int stripTop, int rows) {
+    painter->drawPixmap(QRectF(rect.left(), rect.top() + targetTop, rect.width(), rows), strip,
+                        QRectF(0, stripTop * ratio, rect.width() * ratio, rows * ratio));
+  };
+  piece(0, 0, kTopRows);
+  const int middleEnd = rect.height() - kBottomRows;
+  for (int row = kTopRows; row < middleEnd; row += kMiddleRows) {
+    piece(row, kTopRows, std::min(kMiddleRows, middleEnd - row));
+  }
+  piece(middleEnd, kTopRows + kMiddleRows, kBottomRows);
+}
+
+void InstallFrameStyle() {
+  if (qobject_cast<FrameStyle*>(QApplication::style())) return;
+  if (QStyle* base = QStyleFactory::create(QApplication::style()->name())) QApplication::setStyle(new FrameStyle(base));
+}
+
+}  // namespace glyphwell

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QProxyStyle>
+
+namespace glyphwell {
+
+// The desktop's own style, with one change of method and none of looks: a tall group box frame is
+// drawn from a cached strip of the style's own drawing instead of being drawn afresh. The options
+// panel's frames are tall, and Qt's painter hands a translucent fill of more than about a hundred
+// lines to worker threads and waits for them; that was the dearest part of every table switch.
+// Styles other than Fusion, whose frames may not repeat down their middle, are left as they are.
+class FrameStyle : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  // Takes ownership of the style it wraps.
+  explicit FrameStyle(QStyle* base);
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+  // Rows of a frame drawn from the strip: the top piece holds the title and the corners, the
+  // middle piece is repeated, the bottom piece closes the frame. Each piece is drawn in one go.
+  static constexpr int kTopRows = 64;
+  static constexpr int kMiddleRows = 64;
+  static constexpr int kBottomRows = 32;
+
+ private:
+  struct StripKey {
+    int width;
+    qreal ratio;
+    qint64 palette;
+    int state;
+    int fontHeight;
+    bool titled;
+    bool checkable;
+    friend bool operator==(const StripKey&, const StripKey&) = default;
+    friend size_t qHash(const StripKey& key, size_t seed = 0) {
+      return qHashMulti(seed, key.width, key.ratio, key.palette, key.state, key.fontHeight, key.titled, key.checkable);
+    }
+  };
+  const QPixmap& Strip(const StripKey& key, const QStyleOption* option, const QWidget* widget) const;
+
+  mutable QHash<StripKey, QPixmap> strips_;
+};
+
+// Wraps the application's style (the one the desktop, -style or QT_STYLE_OVERRIDE chose) in a
+// FrameStyle, once; widgets made afterwards use it.
+void InstallFrameStyle();
+
+}  // namespace glyphwell

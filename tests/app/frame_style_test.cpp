@@ -1,0 +1,72 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTest>
+
+#include <memory>
+
+#include "app/frame_style.h"
+
+using namespace glyphwell;
+
+// A group box frame drawn from the cached strip looks exactly as the style draws it, at any
+// height, with or without a title, at device pixel ratio 1 and 2.
+class FrameStyleTest : public QObject {
+  Q_OBJECT
+
+  static QImage Draw(QStyle* style, QGroupBox& box, QSize size, qreal ratio) {
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(239, 239, 239));
+    QPainter painter(&image);
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.rect = QRect(QPoint(0, 0), size);
+    style->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
+    return image;
+  }
+
+ private slots:
+  void drawsTheStylesOwnPixels_data() {
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("just above the strip") << FrameStyle::kTopRows + FrameStyle::kMiddleRows + FrameStyle::kBottomRows + 1
+                                          << QStringLiteral("Options") << 1.0;
+    QTest::newRow("middle piece repeated, last one cut") << 613 << QStringLiteral("Options") << 1.0;
+    QTest::newRow("no title") << 300 << QString() << 1.0;
+    QTest::newRow("short, drawn by the style itself") << 90 << QStringLiteral("Display") << 1.0;
+    QTest::newRow("ratio 2") << 451 << QStringLiteral("Display") << 2.0;
+  }
+  void drawsTheStylesOwnPixels() {
+    QFETCH(int, height);
+    QFETCH(QString, title);
+    QFETCH(qreal, ratio);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto* cached = new FrameStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    std::unique_ptr<QStyle> owner(cached);
+    QGroupBox box(title);
+    const QSize size(199, height);
+    const QImage expected = Draw(fusion.get(), box, size, ratio);
+    QCOMPARE(Draw(cached, box, size, ratio), expected);
+    QCOMPARE(Draw(cached, box, size, ratio), expected);  // again, from the kept strip
+  }
+
+  // The style the user chose stays the one that draws; it is wrapped once however often asked.
+  void wrapsTheApplicationsStyleOnce() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    InstallFrameStyle();
+    QStyle* installed = QApplication::style();
+    InstallFrameStyle();
+    QCOMPARE(QApplication::style(), installed);
+    auto* style = qobject_cast<FrameStyle*>(installed);
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("windows"));
+  }
+};
+
+QTEST_MAIN(FrameStyleTest)
+#include "frame_style_test.moc"
