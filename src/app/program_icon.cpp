@@ -1,6 +1,9 @@
 #include "app/program_icon.h"
 
+#include <QFile>
 #include <QtGlobal>
+
+#include <png.h>
 
 // Outside the namespace, as the macro requires. The resources live in a static library, whose
 // unreferenced objects the linker would otherwise drop.
@@ -14,13 +17,66 @@ static void InitProgramResources() {
 
 namespace glyphwell {
 
+namespace {
+
+QString TwinPath(const QString& path) {
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  return dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+}  // namespace
+
 void EnsureProgramResources() { InitProgramResources(); }
 
-QIcon ProgramIcon() {
+QImage ReadPicture(const QString& path) {
   InitProgramResources();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.constData(), static_cast<size_t>(bytes.size()))) return {};
+  // QImage's ARGB32 is one 0xAARRGGBB word per pixel, so its byte order follows the machine's.
+  png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+  if (image.isNull() ||
+      !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
+    png_image_free(&png);
+    return {};
+  }
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QPixmap PictureForRatio(const QString& path, qreal ratio) {
+  if (ratio > 1.0) {
+    const QImage twin = ReadPicture(TwinPath(path));
+    if (!twin.isNull()) {
+      QPixmap pixmap = QPixmap::fromImage(twin);
+      pixmap.setDevicePixelRatio(2.0);
+      return pixmap;
+    }
+  }
+  return QPixmap::fromImage(ReadPicture(path));
+}
+
+QIcon PictureIcon(const QString& path) {
+  QIcon icon;
+  const QImage plain = ReadPicture(path);
+  if (!plain.isNull()) icon.addPixmap(QPixmap::fromImage(plain));
+  QImage twin = ReadPicture(TwinPath(path));
+  if (!twin.isNull()) {
+    twin.setDevicePixelRatio(2.0);
+    icon.addPixmap(QPixmap::fromImage(twin));
+  }
+  return icon;
+}
+
+QIcon ProgramIcon() {
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/icons/glyphwell-%1.png").arg(size), QSize(size, size));
+    const QImage picture = ReadPicture(QStringLiteral(":/icons/glyphwell-%1.png").arg(size));
+    if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
   }
   return icon;
 }

@@ -1,6 +1,7 @@
 #include "app/splash_window.h"
 
 #include <QFrame>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,8 +27,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("frmSplash");
   setWindowTitle(ProductText(kProductName));
-  EnsureProgramResources();
-  picture_ = QPixmap(QStringLiteral(":/splash/splash.png"));
+  picture_ = PictureForRatio(QStringLiteral(":/splash/splash.png"), qApp->devicePixelRatio());
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ScaleFrom96Dpi(300), ScaleFrom96Dpi(200));
 
