@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QStringList>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
+
+#include "app/program_icon.h"
 
 namespace glyphwell {
 
@@ -70,6 +74,30 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     piece(row, kTopRows, std::min(kMiddleRows, middleEnd - row));
   }
   piece(middleEnd, kTopRows + kMiddleRows, kBottomRows);
+}
+
+QIcon FrameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {
+  const bool horizontal = which == SP_ToolBarHorizontalExtensionButton;
+  if ((!horizontal && which != SP_ToolBarVerticalExtensionButton) || baseStyle()->name() != QLatin1String("fusion")) {
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
+  const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+  const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+  QStringList files;
+  if (!horizontal) {
+    for (int size : {5, 10, 20}) files << folder + QStringLiteral("toolbar-ext-v-%1.png").arg(size);
+  } else {
+    for (int size : {8, 16, 32}) {
+      files << folder + (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png")).arg(size);
+    }
+  }
+  QIcon icon;
+  for (const QString& file : files) {
+    const QImage picture = ReadPicture(file);
+    if (picture.isNull()) return QProxyStyle::standardIcon(which, option, widget);  // a Qt without them
+    icon.addPixmap(QPixmap::fromImage(picture));
+  }
+  return icon;
 }
 
 void InstallFrameStyle() {

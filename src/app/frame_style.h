@@ -6,7 +6,7 @@
 
 namespace glyphwell {
 
-// The desktop's own style, with one change of method and none of looks: a tall group box frame is
+// The desktop's own style, with changes of method and none of looks: a tall group box frame is
 // drawn from a cached strip of the style's own drawing instead of being drawn afresh. The options
 // panel's frames are tall, and Qt's painter hands a translucent fill of more than about a hundred
 // lines to worker threads and waits for them; that was the dearest part of every table switch.
@@ -19,6 +19,13 @@ class FrameStyle : public QProxyStyle {
   explicit FrameStyle(QStyle* base);
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+  // The menu bar and toolbar ask for their extension arrows while the main window is being built.
+  // Fusion reads them through Qt's image reader, which for them loads every image format plug-in
+  // on the system (and the libraries those need) before the window can show; the same pictures
+  // are read here directly.
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
 
   // Rows of a frame drawn from the strip: the top piece holds the title and the corners, the

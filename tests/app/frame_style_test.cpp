@@ -55,6 +55,27 @@ class FrameStyleTest : public QObject {
     QCOMPARE(Draw(cached, box, size, ratio), expected);  // again, from the kept strip
   }
 
+  // The toolbar's and menu bar's extension arrows, read without Qt's image reader, are Fusion's own.
+  void extensionArrowsAreFusions() {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    FrameStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStyleOption rightToLeft;
+    rightToLeft.direction = Qt::RightToLeft;
+    const QStyleOption* options[] = {nullptr, &rightToLeft};
+    for (const QStyleOption* option : options) {
+      for (auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon expected = fusion->standardIcon(which, option);
+        const QIcon icon = cached.standardIcon(which, option);
+        QCOMPARE(icon.availableSizes(), expected.availableSizes());
+        for (int size : {8, 16, 22, 32}) {
+          for (qreal ratio : {1.0, 2.0}) {
+            QCOMPARE(icon.pixmap(QSize(size, size), ratio).toImage(), expected.pixmap(QSize(size, size), ratio).toImage());
+          }
+        }
+      }
+    }
+  }
+
   // The style the user chose stays the one that draws; it is wrapped once however often asked.
   void wrapsTheApplicationsStyleOnce() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
