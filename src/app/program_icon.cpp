@@ -37,15 +37,18 @@ QImage ReadPicture(const QString& path) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.constData(), static_cast<size_t>(bytes.size()))) return {};
-  // QImage's ARGB32 is one 0xAARRGGBB word per pixel, so its byte order follows the machine's.
+  // A picture without transparency (the splash) is read as it is drawn, with no pass to premultiply.
+  const bool opaque = (png.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+  // QImage's 32-bit formats hold one 0xAARRGGBB word per pixel, so the byte order follows the machine's.
   png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-  QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+  QImage image(static_cast<int>(png.width), static_cast<int>(png.height),
+               opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
   if (image.isNull() ||
       !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
     png_image_free(&png);
     return {};
   }
-  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return opaque ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap PictureForRatio(const QString& path, qreal ratio) {

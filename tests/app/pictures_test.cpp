@@ -21,9 +21,11 @@ class PicturesTest : public QObject {
          it.hasNext();) {
       const QString path = it.next();
       if (path.startsWith(QLatin1String(":/qt-project.org"))) continue;  // Qt's own
-      QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-      expected.setDevicePixelRatio(1.0);  // Qt takes it from an "@2x" name; the callers set it
+      QImage expected(path);
       QVERIFY2(!expected.isNull(), qPrintable(path));
+      expected = expected.convertToFormat(expected.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                    : QImage::Format_RGB32);
+      expected.setDevicePixelRatio(1.0);  // Qt takes it from an "@2x" name; the callers set it
       QCOMPARE(ReadPicture(path), expected);
       ++pictures;
     }
