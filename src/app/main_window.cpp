@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -251,12 +252,18 @@ QWidget* MainWindow::CreateOptionsPanel() {
   fraDisplay = CreateCategoryFrame(CategoryGroup::Character, tr("&Display"), "fraDisplay");
   fraKeys = CreateCategoryFrame(CategoryGroup::Key, tr("Display"), "fraKeys");
   fraKeys->hide();
-  layout->addWidget(fraDisplay);
-  layout->addWidget(fraKeys);
   CreateSearchFrames();
-  layout->addWidget(fraToolsASCIIHTML);
-  layout->addWidget(fraVKFastSearch);
-  layout->addStretch(1);
+  optionPages_ = new QStackedWidget(fraRightMenu);
+  for (auto [categories, search] : {std::pair<QWidget*, QWidget*>{fraDisplay, fraToolsASCIIHTML}, {fraKeys, fraVKFastSearch}}) {
+    auto* page = new QWidget(optionPages_);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(categories);
+    pageLayout->addWidget(search);
+    pageLayout->addStretch(1);
+    optionPages_->addWidget(page);
+  }
+  layout->addWidget(optionPages_);
   return fraRightMenu;
 }
 
@@ -379,14 +386,7 @@ BoxStates MainWindow::CategoryStates() const {
 
 void MainWindow::SelectTable() {
   const int index = tsTableSelect->currentIndex() + 1;
-  if (index == 1 || index == 2) {
-    fraDisplay->show();
-    fraKeys->hide();
-    chkWhiteSpaces->setVisible(index == 1);
-  } else {
-    fraDisplay->hide();
-    fraKeys->show();
-  }
+  ShowOptionsFor(static_cast<TableKind>(index));
   state_.OpenedTable = static_cast<TableKind>(index);
   ShowOpenedTable();
 }
@@ -394,7 +394,6 @@ void MainWindow::SelectTable() {
 void MainWindow::ShowOpenedTable() {
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
-  const bool characters = state_.OpenedTable != TableKind::VirtualKey;
   // Code as well as the user may change the table; keep the tab strip in step without re-entering.
   if (tsTableSelect->currentIndex() != opened - 1) {
     const QSignalBlocker blocker(tsTableSelect);
@@ -404,12 +403,21 @@ void MainWindow::ShowOpenedTable() {
     List(table)->setVisible(table == state_.OpenedTable);
   }
   List(state_.OpenedTable)->setFocus();
-  fraToolsASCIIHTML->setVisible(characters);
-  fraVKFastSearch->setVisible(!characters);
-  if (state_.OpenedTable == TableKind::Ascii) chkWhiteSpaces->show();
-  if (state_.OpenedTable == TableKind::Html) chkWhiteSpaces->hide();
+  ShowOptionsFor(state_.OpenedTable);
   WriteSetting(state_, QStringLiteral("General"), QStringLiteral("OpenedTable"), QString::number(opened));
   ShowCopyFrame();
+}
+
+void MainWindow::ShowOptionsFor(TableKind table) {
+  const bool characters = table != TableKind::VirtualKey;
+  // The frames of the page coming into view change while it is still out of sight, and those of
+  // the page going out once it is: neither change then costs a layout or a repaint.
+  QWidget* const incoming[] = {characters ? fraDisplay : fraKeys, characters ? fraToolsASCIIHTML : fraVKFastSearch};
+  QWidget* const outgoing[] = {characters ? fraKeys : fraDisplay, characters ? fraVKFastSearch : fraToolsASCIIHTML};
+  for (QWidget* frame : incoming) frame->show();
+  if (characters) chkWhiteSpaces->setVisible(table == TableKind::Ascii);
+  optionPages_->setCurrentIndex(characters ? 0 : 1);
+  for (QWidget* frame : outgoing) frame->hide();
 }
 
 void MainWindow::ShowCopyFrame() {

@@ -18,6 +18,7 @@ class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
 class QTimer;
 class QToolBar;
@@ -129,8 +130,12 @@ class MainWindow : public QMainWindow {
   QWidget* CreateOptionsPanel();
   QGroupBox* CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name);
   void CreateSearchFrames();
+  void ShowOptionsFor(TableKind table);
 
   AppState& state_;
+  // The options panel has a page for the character tables and one for the key table, each laid
+  // out once, so that a table switch turns the page instead of laying the whole panel out again.
+  QStackedWidget* optionPages_ = nullptr;
   QPointer<NumberConversionWindow> numberConversion_;  // owned by no window; gone once closed
 };
 
