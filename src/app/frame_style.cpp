@@ -31,13 +31,14 @@ const QPixmap& FrameStyle::Strip(const StripKey& key, const QStyleOption* option
   if (strips_.size() >= kMostStrips) strips_.clear();
 
   // The same frame as the style draws it, only short: its middle rows are the same at any height.
-  QPixmap strip(QSize(key.width, kStripRows) * key.ratio);
+  const int rows = key.height > 0 ? key.height : kStripRows;
+  QPixmap strip(QSize(key.width, rows) * key.ratio);
   strip.setDevicePixelRatio(key.ratio);
   strip.fill(Qt::transparent);
   {
     QPainter painter(&strip);
     QStyleOption shortOption(*option);
-    shortOption.rect = QRect(0, 0, key.width, kStripRows);
+    shortOption.rect = QRect(0, 0, key.width, rows);
     QProxyStyle::drawPrimitive(PE_FrameGroupBox, &shortOption, &painter, widget);
   }
   return *strips_.insert(key, strip);
@@ -45,16 +46,18 @@ const QPixmap& FrameStyle::Strip(const StripKey& key, const QStyleOption* option
 
 void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
-  // The title must fit in the top piece, and a frame no taller than the strip gains nothing.
+  // The title must fit in the top piece.
   const bool cached = element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion") &&
-                      option->rect.height() > kStripRows && option->fontMetrics.height() < kTopRows / 2 &&
+                      !option->rect.isEmpty() && option->fontMetrics.height() < kTopRows / 2 &&
                       painter->worldTransform().type() <= QTransform::TxTranslate;
   if (!cached) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
   const auto* box = qobject_cast<const QGroupBox*>(widget);
+  const bool whole = option->rect.height() <= kStripRows;
   const StripKey key{option->rect.width(),
+                     whole ? option->rect.height() : 0,
                      painter->device()->devicePixelRatio(),
                      option->palette.cacheKey(),
                      static_cast<int>(option->state),
@@ -68,6 +71,10 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     painter->drawPixmap(QRectF(rect.left(), rect.top() + targetTop, rect.width(), rows), strip,
                         QRectF(0, stripTop * ratio, rect.width() * ratio, rows * ratio));
   };
+  if (whole) {
+    for (int row = 0; row < rect.height(); row += kMiddleRows) piece(row, row, std::min(kMiddleRows, rect.height() - row));
+    return;
+  }
   piece(0, 0, kTopRows);
   const int middleEnd = rect.height() - kBottomRows;
   for (int row = kTopRows; row < middleEnd; row += kMiddleRows) {

@@ -29,7 +29,8 @@ class FrameStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
 
   // Rows of a frame drawn from the strip: the top piece holds the title and the corners, the
-  // middle piece is repeated, the bottom piece closes the frame. Each piece is drawn in one go.
+  // middle piece is repeated, the bottom piece closes the frame. No piece is taller than the
+  // painter draws without help from other threads.
   static constexpr int kTopRows = 64;
   static constexpr int kMiddleRows = 64;
   static constexpr int kBottomRows = 32;
@@ -37,6 +38,7 @@ class FrameStyle : public QProxyStyle {
  private:
   struct StripKey {
     int width;
+    int height;  // a frame no taller than a strip is kept whole; 0 for a strip
     qreal ratio;
     qint64 palette;
     int state;
@@ -45,7 +47,7 @@ class FrameStyle : public QProxyStyle {
     bool checkable;
     friend bool operator==(const StripKey&, const StripKey&) = default;
     friend size_t qHash(const StripKey& key, size_t seed = 0) {
-      return qHashMulti(seed, key.width, key.ratio, key.palette, key.state, key.fontHeight, key.titled, key.checkable);
+      return qHashMulti(seed, key.width, key.height, key.ratio, key.palette, key.state, key.fontHeight, key.titled, key.checkable);
     }
   };
   const QPixmap& Strip(const StripKey& key, const QStyleOption* option, const QWidget* widget) const;

@@ -119,7 +119,8 @@ bool ReplaceFile(const std::filesystem::path& file, const std::string& content) 
   const bool existed = std::filesystem::exists(file, ec);
   const auto oldPerms = existed ? std::filesystem::status(file, ec).permissions() : std::filesystem::perms::unknown;
 
-  std::random_device random;
+  // Seeded once: asking the system for fresh randomness was a noticeable part of every write.
+  thread_local std::minstd_rand random{std::random_device{}()};
   std::filesystem::path temp = file;
   temp += ".tmp" + std::to_string(random() % 1000000);
   {

@@ -38,7 +38,9 @@ class FrameStyleTest : public QObject {
                                           << QStringLiteral("Options") << 1.0;
     QTest::newRow("middle piece repeated, last one cut") << 613 << QStringLiteral("Options") << 1.0;
     QTest::newRow("no title") << 300 << QString() << 1.0;
-    QTest::newRow("short, drawn by the style itself") << 90 << QStringLiteral("Display") << 1.0;
+    QTest::newRow("short, kept whole") << 90 << QStringLiteral("Display") << 1.0;
+    QTest::newRow("as tall as the strip") << FrameStyle::kTopRows + FrameStyle::kMiddleRows + FrameStyle::kBottomRows
+                                          << QStringLiteral("Fast Search") << 2.0;
     QTest::newRow("ratio 2") << 451 << QStringLiteral("Display") << 2.0;
   }
   void drawsTheStylesOwnPixels() {
