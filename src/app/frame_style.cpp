@@ -98,13 +98,8 @@ QIcon FrameStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
       files << folder + (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png")).arg(size);
     }
   }
-  QIcon icon;
-  for (const QString& file : files) {
-    const QImage picture = ReadPicture(file);
-    if (picture.isNull()) return QProxyStyle::standardIcon(which, option, widget);  // a Qt without them
-    icon.addPixmap(QPixmap::fromImage(picture));
-  }
-  return icon;
+  const QIcon icon = IconOfPictures(files);
+  return icon.isNull() ? QProxyStyle::standardIcon(which, option, widget) : icon;  // a Qt without them
 }
 
 void InstallFrameStyle() {

@@ -386,7 +386,6 @@ BoxStates MainWindow::CategoryStates() const {
 
 void MainWindow::SelectTable() {
   const int index = tsTableSelect->currentIndex() + 1;
-  ShowOptionsFor(static_cast<TableKind>(index));
   state_.OpenedTable = static_cast<TableKind>(index);
   ShowOpenedTable();
 }

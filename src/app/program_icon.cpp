@@ -75,13 +75,20 @@ QIcon PictureIcon(const QString& path) {
   return icon;
 }
 
-QIcon ProgramIcon() {
+QIcon IconOfPictures(const QStringList& paths) {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64}) {
-    const QImage picture = ReadPicture(QStringLiteral(":/icons/glyphwell-%1.png").arg(size));
-    if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
+  for (const QString& path : paths) {
+    const QImage picture = ReadPicture(path);
+    if (picture.isNull()) return {};
+    icon.addPixmap(QPixmap::fromImage(picture));
   }
   return icon;
+}
+
+QIcon ProgramIcon() {
+  QStringList sizes;
+  for (int size : {16, 24, 32, 48, 64}) sizes << QStringLiteral(":/icons/glyphwell-%1.png").arg(size);
+  return IconOfPictures(sizes);
 }
 
 }  // namespace glyphwell

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace glyphwell {
 
@@ -21,6 +22,9 @@ QPixmap PictureForRatio(const QString& path, qreal ratio);
 
 // The picture at PATH and its "@2x" twin as one icon, sharp at ratio 1 and 2.
 QIcon PictureIcon(const QString& path);
+
+// One icon of the pictures at PATHS, each at its own size; a null icon if any is missing.
+QIcon IconOfPictures(const QStringList& paths);
 
 // The program's icon, drawn for small sizes separately so that it stays legible in a tray or title bar.
 QIcon ProgramIcon();
