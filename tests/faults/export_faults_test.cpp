@@ -16,7 +16,7 @@
 #include "app/messages.h"
 #include "export/export_table_dialog.h"
 #include "read_only_folder.h"
-#include "tables/table_lists.h"
+#include "support/built_window.h"
 
 using namespace glyphwell;
 
@@ -67,11 +67,7 @@ class ExportFaultsTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     state_ = std::make_unique<AppState>();
     state_->AppFolder = folder_->path() + QDir::separator();
-    window_ = std::make_unique<MainWindow>(*state_);
-    state_->Loading = true;
-    window_->SelectTable();
-    BuildAllTables(*window_);
-    state_->Loading = false;
+    window_ = BuildShownWindow(*state_);
     messages_.clear();
     ExportTableDialog::SetSaveFileHook([this](QWidget*, const QString&, const QString&) { return saveAnswer_; });
     ExportTableDialog::SetOpenFileHook([](const QString&) { QFAIL("a failed export offered to open its file"); });

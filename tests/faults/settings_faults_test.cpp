@@ -15,39 +15,18 @@
 #include "app/messages.h"
 #include "app/startup.h"
 #include "read_only_folder.h"
+#include "support/program_folder.h"
 
 using namespace glyphwell;
 
 // Start-up and shutdown against settings files and program folders that a user's disk may hold:
 // the program must come up, say what the documented messages say, and spoil nothing that was good.
-class SettingsFaultsTest : public QObject {
+class SettingsFaultsTest : public QObject, protected ProgramFolder {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<MainWindow> window_;
-  std::vector<MessageRecord> messages_;
-
-  QString Path() const { return dir_->filePath(QStringLiteral("settings.ini")); }
-  QByteArray Content() const {
-    QFile file(Path());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  void Put(const QByteArray& content) {
-    QFile file(Path());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
-  }
-  MainWindow& Start() {
-    window_.reset();
-    state_ = std::make_unique<AppState>();
-    window_ = Main(*state_, dir_->path());
-    return *window_;
-  }
   QStringList FolderEntries() const {
     return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
-  QCheckBox* Box(const char* name) { return window_->findChild<QCheckBox*>(name); }
   // Everything after the first message is a failed read, the only other message those starts give.
   void VerifyOnlyReadErrorsAfter(std::size_t first) {
     for (std::size_t i = first; i < messages_.size(); ++i) {
@@ -56,21 +35,8 @@ class SettingsFaultsTest : public QObject {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    messages_.clear();
-    SetMessageHook([this](const MessageRecord& record) {
-      messages_.push_back(record);
-      return MessageAnswer::Ok;
-    });
-  }
-  void cleanup() {
-    window_.reset();
-    state_.reset();
-    SetMessageHook({});
-    dir_.reset();
-  }
+  void init() { OpenFolder(); }
+  void cleanup() { CloseFolder(); }
 
   void binaryGarbage_startsOnDefaultsAndKeepsTheBytes() {
     std::mt19937 random(20240611);

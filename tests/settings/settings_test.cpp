@@ -15,55 +15,26 @@
 #include "app/startup.h"
 #include "settings/profile_file.h"
 #include "settings/settings.h"
+#include "support/program_folder.h"
 
 using namespace glyphwell;
 
 // Start-up and shutdown against a settings.ini in a folder of the test's own.
-class SettingsTest : public QObject {
+class SettingsTest : public QObject, protected ProgramFolder {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<AppState> state_;
-  std::unique_ptr<MainWindow> window_;
-  std::vector<MessageRecord> messages_;
-
-  QString Path() const { return dir_->filePath(QStringLiteral("settings.ini")); }
-  QByteArray Content() const {
-    QFile file(Path());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  void Put(const QByteArray& content) {
-    QFile file(Path());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-  }
-  MainWindow& Start(const QString& folder = {}) {
-    window_.reset();
-    state_ = std::make_unique<AppState>();
-    window_ = Main(*state_, folder.isEmpty() ? dir_->path() : folder);
-    return *window_;
-  }
-  QCheckBox* Box(const char* name) { return window_->findChild<QCheckBox*>(name); }
   int SelectedRow(TableKind table) {
     const auto selected = window_->List(table)->selectedItems();
     return selected.isEmpty() ? -1 : window_->List(table)->indexOfTopLevelItem(selected.first());
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    messages_.clear();
-    SetMessageHook([this](const MessageRecord& record) {
-      messages_.push_back(record);
-      return MessageAnswer::Ok;
-    });
-  }
+  void init() { OpenFolder(); }
   void cleanup() {
+    // A test may have left the file read-only; the folder must still go.
     window_.reset();
-    state_.reset();
-    SetMessageHook({});
     QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
-    dir_.reset();
+    CloseFolder();
   }
 
   void firstStart_writesTheDefaultFileAndShowsItsOptions() {
