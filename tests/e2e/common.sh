@@ -30,18 +30,31 @@ run_under_xvfb() {
   fi
 }
 
+# Starts the program from $work and waits for its main window; sets $pid and $win, and ends the
+# script when the window does not appear.
+start_program() {
+  "$work/glyphwell" &
+  pid=$!
+  win=$(wait_for_window '^Glyphwell 1\.0$' 30) || { echo "main window never appeared"; exit 1; }
+}
+
+# Waits for the process to end; fails when it has not ended within five seconds.
+wait_for_exit() {  # process id
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$1" 2>/dev/null; then return 1; fi
+  wait "$1" 2>/dev/null || true
+}
+
 # Leaves through File, Exit as a user would (the File menu at the menu bar's left end, then its
 # access key) and waits for the process to end; fails when it does not end within five seconds.
 exit_via_file_menu() {  # window id, process id
   xdotool mousemove --window "$1" 20 8 click 1
   sleep 0.5
   xdotool key x
-  for _ in $(seq 50); do
-    kill -0 "$2" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$2" 2>/dev/null; then return 1; fi
-  wait "$2" 2>/dev/null || true
+  wait_for_exit "$2"
 }
 
 # A fresh program folder ($work) with its own copy of the binary, so its settings.ini starts from

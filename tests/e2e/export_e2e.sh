@@ -15,10 +15,7 @@ target="$work/exports/keys.txt"
 shot() { import -window root "$out/e2e_export_$1.png"; }
 
 
-"$work/glyphwell" &
-pid=$!
-win=$(wait_for_window '^Glyphwell 1\.0$')
-[ -n "$win" ] || { echo "main window never appeared"; exit 1; }
+start_program
 sleep 1
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
 

@@ -24,10 +24,7 @@ expect_clipboard() {
   exit 1
 }
 
-"$work/glyphwell" &
-pid=$!
-win=$(wait_for_window '^Glyphwell 1\.0$' 30)
-[ -n "$win" ] || { echo "main window never appeared"; exit 1; }
+start_program
 sleep 1
 # No window manager: a click on the table gives the main window the keyboard.
 xdotool mousemove --window "$win" 300 400 click 1

@@ -16,10 +16,7 @@ fail() {
   exit 1
 }
 
-"$work/glyphwell" &
-pid=$!
-win=$(wait_for_window '^Glyphwell 1\.0$' 30)
-[ -n "$win" ] || fail "main window never appeared"
+start_program
 sleep 1
 
 [ -f "$ini" ] || fail "no settings.ini beside the program"
@@ -47,12 +44,7 @@ import -window root "$out/e2e_settings.png"
 xdotool key alt+f
 sleep 0.5
 xdotool key x
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end on File, Exit"
-wait "$pid" || true
+wait_for_exit "$pid" || fail "the program did not end on File, Exit"
 pid=
 
 for key in XfrmMain YfrmMain WasMaximizedfrmMain; do

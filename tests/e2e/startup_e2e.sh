@@ -10,10 +10,7 @@ run_under_xvfb "$0" "$@"
 
 prepare_program_folder "$binary"   # a folder of its own, so its settings.ini lands there
 
-"$work/glyphwell" &
-pid=$!
-win=$(wait_for_window '^Glyphwell 1\.0$' 30)
-[ -n "$win" ] || { echo "main window never appeared"; exit 1; }
+start_program
 sleep 1
 import -window root "$out/e2e_startup.png"
 echo "screenshot: $out/e2e_startup.png"
