@@ -1,6 +1,7 @@
 #include "app/frame_style.h"
 
 #include <QApplication>
+#include <QCommonStyle>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QStringList>
@@ -25,6 +26,8 @@ constexpr qsizetype kMostStrips = 16;
 
 FrameStyle::FrameStyle(QStyle* base) : QProxyStyle(base) {}
 
+bool FrameStyle::IsFusion() const { return baseStyle()->name() == QLatin1String("fusion"); }
+
 const QPixmap& FrameStyle::Strip(const StripKey& key, const QStyleOption* option, const QWidget* widget) const {
   auto found = strips_.find(key);
   if (found != strips_.end()) return *found;
@@ -46,8 +49,14 @@ const QPixmap& FrameStyle::Strip(const StripKey& key, const QStyleOption* option
 
 void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
+  // Fusion leaves the panels behind list rows and cells to the common style, but only after
+  // working out three frame colours it does not use; a list paints hundreds of them.
+  if ((element == PE_PanelItemViewItem || element == PE_PanelItemViewRow) && IsFusion()) {
+    static_cast<const QCommonStyle*>(baseStyle())->QCommonStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
   // The title must fit in the top piece.
-  const bool cached = element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion") &&
+  const bool cached = element == PE_FrameGroupBox && IsFusion() &&
                       !option->rect.isEmpty() && option->fontMetrics.height() < kTopRows / 2 &&
                       painter->worldTransform().type() <= QTransform::TxTranslate;
   if (!cached) {
@@ -85,7 +94,7 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 
 QIcon FrameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {
   const bool horizontal = which == SP_ToolBarHorizontalExtensionButton;
-  if ((!horizontal && which != SP_ToolBarVerticalExtensionButton) || baseStyle()->name() != QLatin1String("fusion")) {
+  if ((!horizontal && which != SP_ToolBarVerticalExtensionButton) || !IsFusion()) {
     return QProxyStyle::standardIcon(which, option, widget);
   }
   const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();

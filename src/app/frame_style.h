@@ -51,6 +51,7 @@ class FrameStyle : public QProxyStyle {
     }
   };
   const QPixmap& Strip(const StripKey& key, const QStyleOption* option, const QWidget* widget) const;
+  bool IsFusion() const;
 
   mutable QHash<StripKey, QPixmap> strips_;
 };

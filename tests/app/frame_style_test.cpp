@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -55,6 +56,28 @@ class FrameStyleTest : public QObject {
     const QImage expected = Draw(fusion.get(), box, size, ratio);
     QCOMPARE(Draw(cached, box, size, ratio), expected);
     QCOMPARE(Draw(cached, box, size, ratio), expected);  // again, from the kept strip
+  }
+
+  // Row and cell panels of a list (plain, alternate, selected, current) are Fusion's own.
+  void listPanelsAreFusions() {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    FrameStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    QTreeWidget list;
+    list.setColumnCount(3);
+    list.setAlternatingRowColors(true);
+    list.setAllColumnsShowFocus(true);
+    list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list.resize(300, 160);
+    for (int row = 0; row < 8; ++row) {
+      new QTreeWidgetItem(&list, {QString::number(row), QStringLiteral("x%1").arg(row), QStringLiteral("row %1").arg(row)});
+    }
+    list.setCurrentItem(list.topLevelItem(2));
+    list.topLevelItem(5)->setSelected(true);
+    list.setStyle(fusion.get());
+    const QImage expected = list.grab().toImage();
+    list.setStyle(&cached);
+    QCOMPARE(list.grab().toImage(), expected);
+    list.setStyle(nullptr);
   }
 
   // The toolbar's and menu bar's extension arrows, read without Qt's image reader, are Fusion's own.
