@@ -103,14 +103,34 @@ std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::stri
 }
 
 // A file whose owner may not write it is read-only, for root as well; and whatever the
-// bits say, a file this process cannot open for writing is refused too.
-bool IsWritableFile(const std::filesystem::path& file) {
+// bits say, a file this process cannot open for writing is refused too. The file stays open for
+// a change made where it stands.
+bool OpenWritableFile(const std::filesystem::path& file, std::fstream& open) {
   std::error_code ec;
   const auto perms = std::filesystem::status(file, ec).permissions();
   if (ec) return false;
   if ((perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none) return false;
-  std::fstream probe(file, std::ios::in | std::ios::out | std::ios::binary);
-  return static_cast<bool>(probe);
+  open.open(file, std::ios::in | std::ios::out | std::ios::binary);
+  return static_cast<bool>(open);
+}
+
+// Disk sectors are written whole or not at all, so a change that stays inside one cannot be left
+// half-made by a crash or a power cut; a line that keeps its length (a table number, a check box)
+// is then rewritten where it stands instead of replacing the whole file.
+constexpr std::size_t kSectorBytes = 512;
+
+bool OverwriteInPlace(std::fstream& open, std::size_t lineStart, const std::string& oldBytes, const std::string& newBytes) {
+  if (oldBytes.size() != newBytes.size()) return false;
+  const auto first = std::mismatch(oldBytes.begin(), oldBytes.end(), newBytes.begin()).first - oldBytes.begin();
+  const auto last = oldBytes.size() - (std::mismatch(oldBytes.rbegin(), oldBytes.rend(), newBytes.rbegin()).first - oldBytes.rbegin());
+  const std::size_t from = lineStart + static_cast<std::size_t>(first);
+  const std::size_t to = lineStart + last;  // one past the last changed byte
+  if (from / kSectorBytes != (to - 1) / kSectorBytes) return false;
+  open.clear();
+  open.seekp(static_cast<std::streamoff>(from));
+  open.write(newBytes.data() + first, static_cast<std::streamsize>(to - from));
+  open.flush();
+  return static_cast<bool>(open);
 }
 
 // Replaces the file as a whole, so that a failure halfway leaves the old file as it was.
@@ -185,11 +205,11 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
   }
 
   std::string content;
+  std::fstream open;
   if (std::filesystem::exists(target, ec)) {
-    if (!std::filesystem::is_regular_file(target, ec) || !IsWritableFile(target)) return false;
-    auto read = ReadWholeFile(target);
-    if (!read) return false;
-    content = std::move(*read);
+    if (!std::filesystem::is_regular_file(target, ec) || !OpenWritableFile(target, open)) return false;
+    content.assign(std::istreambuf_iterator<char>(open), std::istreambuf_iterator<char>());
+    if (open.bad()) return false;
   }
 
   std::vector<Line> lines = SplitLines(content);
@@ -204,6 +224,11 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
         // Shutdown writes every option, most of them unchanged: a line that already reads so
         // needs no new file.
         if (lines[i].text == keyLine && lines[i].ending == kLineEnd) return true;
+        std::size_t lineStart = 0;
+        for (std::size_t before = 0; before < i; ++before) lineStart += lines[before].text.size() + lines[before].ending.size();
+        const std::string newBytes = keyLine + std::string(kLineEnd);
+        if (OverwriteInPlace(open, lineStart, lines[i].text + lines[i].ending, newBytes)) return true;
+        open.close();
         lines[i] = {std::move(keyLine), std::string(kLineEnd)};
         return ReplaceFile(target, JoinLines(lines));
       }
@@ -213,7 +238,9 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastKey + 1), {std::move(keyLine), std::string(kLineEnd)});
   } else {
     if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = kLineEnd;
-    lines.push_back({"[" + std::string(section) + "]", std::string(kLineEnd)});
+    std::string header = "[";
+    header.append(section).append("]");
+    lines.push_back({std::move(header), std::string(kLineEnd)});
     lines.push_back({std::move(keyLine), std::string(kLineEnd)});
   }
   return ReplaceFile(target, JoinLines(lines));

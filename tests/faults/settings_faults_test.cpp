@@ -153,7 +153,10 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
 
     VerifyOnlyReadErrorsAfter(before);
     if (withFile) QVERIFY(messages_.size() == before);
-    QCOMPARE(Content(), withFile ? good : QByteArray());
+    // The folder takes no new file, so no line can be added; the file itself may still be written,
+    // and values that keep their length are changed where they stand.
+    const QByteArray changedInPlace = "[General]\r\nOpenedTable=3\r\nAutoCopy=1\r\n[Checkboxes]\r\nchkSymbols=0\r\n";
+    QCOMPARE(Content(), withFile ? changedInPlace : QByteArray());
     QCOMPARE(FolderEntries(), withFile ? QStringList{QStringLiteral("settings.ini")} : QStringList{});
   }
 };
