@@ -251,7 +251,6 @@ QWidget* MainWindow::CreateOptionsPanel() {
   auto* layout = new QVBoxLayout(fraRightMenu);
   fraDisplay = CreateCategoryFrame(CategoryGroup::Character, tr("&Display"), "fraDisplay");
   fraKeys = CreateCategoryFrame(CategoryGroup::Key, tr("Display"), "fraKeys");
-  fraKeys->hide();
   CreateSearchFrames();
   optionPages_ = new QStackedWidget(fraRightMenu);
   for (auto [categories, search] : {std::pair<QWidget*, QWidget*>{fraDisplay, fraToolsASCIIHTML}, {fraKeys, fraVKFastSearch}}) {
@@ -357,7 +356,6 @@ void MainWindow::CreateSearchFrames() {
   txtVKSEARCH->setAccessibleName(tr("Search by key"));
   keyLayout->addWidget(keyLabel);
   keyLayout->addWidget(txtVKSEARCH);
-  fraVKFastSearch->hide();
 }
 
 QTreeWidget* MainWindow::List(TableKind table) const {
@@ -398,9 +396,7 @@ void MainWindow::ShowOpenedTable() {
     const QSignalBlocker blocker(tsTableSelect);
     tsTableSelect->setCurrentIndex(opened - 1);
   }
-  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
-    List(table)->setVisible(table == state_.OpenedTable);
-  }
+  // Each list lives on its own tab page, so the page switch alone hides the others.
   List(state_.OpenedTable)->setFocus();
   ShowOptionsFor(state_.OpenedTable);
   WriteSetting(state_, QStringLiteral("General"), QStringLiteral("OpenedTable"), QString::number(opened));
@@ -408,15 +404,11 @@ void MainWindow::ShowOpenedTable() {
 }
 
 void MainWindow::ShowOptionsFor(TableKind table) {
+  // The character frames and the key frames are two pages of the panel: turning the page hides
+  // one pair and shows the other without showing or hiding each frame and all its boxes.
   const bool characters = table != TableKind::VirtualKey;
-  // The frames of the page coming into view change while it is still out of sight, and those of
-  // the page going out once it is: neither change then costs a layout or a repaint.
-  QWidget* const incoming[] = {characters ? fraDisplay : fraKeys, characters ? fraToolsASCIIHTML : fraVKFastSearch};
-  QWidget* const outgoing[] = {characters ? fraKeys : fraDisplay, characters ? fraVKFastSearch : fraToolsASCIIHTML};
-  for (QWidget* frame : incoming) frame->show();
   if (characters) chkWhiteSpaces->setVisible(table == TableKind::Ascii);
   optionPages_->setCurrentIndex(characters ? 0 : 1);
-  for (QWidget* frame : outgoing) frame->hide();
 }
 
 void MainWindow::ShowCopyFrame() {

@@ -150,9 +150,9 @@ class SortTest : public QObject {
   }
 
   void sortOfAListNotOnShowLeavesItHidden() {
-    QVERIFY(window_->lvVK->isHidden());
+    QVERIFY(!window_->lvVK->isVisibleTo(window_.get()));
     QVERIFY(SortListColumn(window_->lvVK, 1, kSortAsNumbers, kSortAscending));
-    QVERIFY(window_->lvVK->isHidden());
+    QVERIFY(!window_->lvVK->isVisibleTo(window_.get()));
   }
 
   void rebuildKeepsTheLastSort() {

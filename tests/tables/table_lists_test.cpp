@@ -123,10 +123,13 @@ class TableListsTest : public QObject {
 
   void tabSwitchShowsTheTablesFrames() {
     auto visibleState = [this] {
-      return QList<bool>{window_->lvASCII->isVisibleTo(window_.get()), window_->lvHTML->isVisibleTo(window_.get()),
-                         window_->lvVK->isVisibleTo(window_.get()), !window_->fraDisplay->isHidden(),
-                         !window_->fraKeys->isHidden(), !window_->chkWhiteSpaces->isHidden(),
-                         !window_->fraToolsASCIIHTML->isHidden(), !window_->fraVKFastSearch->isHidden()};
+      QList<bool> shown;
+      for (const QWidget* widget : std::initializer_list<const QWidget*>{
+               window_->lvASCII, window_->lvHTML, window_->lvVK, window_->fraDisplay, window_->fraKeys,
+               window_->chkWhiteSpaces, window_->fraToolsASCIIHTML, window_->fraVKFastSearch}) {
+        shown << widget->isVisibleTo(window_.get());
+      }
+      return shown;
     };
     QCOMPARE(visibleState(), (QList<bool>{true, false, false, true, false, true, true, false}));
     ShowTable(2);
