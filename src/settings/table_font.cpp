@@ -54,12 +54,11 @@ void ChooseTableFont(MainWindow& window) {
 void ApplyTableFont(MainWindow& window) {
   const auto name = ReadFontName(ToAnsi(ReadSetting(window.State(), QStringLiteral("General"), QStringLiteral("FontName"))));
   const auto size = ReadFontSize(ToAnsi(ReadSetting(window.State(), QStringLiteral("General"), QStringLiteral("FontSize"))));
-  for (QTreeWidget* list : {window.lvASCII, window.lvHTML, window.lvVK}) {
-    QFont font = list->font();
-    if (name) font.setFamily(FromAnsi(*name));
-    if (size) font.setPointSizeF(*size);
-    list->setFont(font);
-  }
+  // What the file leaves out is the tables' first font, Verdana 9.
+  QFont font(QStringLiteral("Verdana"), 9);
+  if (name) font.setFamily(FromAnsi(*name));
+  if (size) font.setPointSizeF(*size);
+  for (QTreeWidget* list : {window.lvASCII, window.lvHTML, window.lvVK}) list->setFont(font);
 }
 
 }  // namespace glyphwell

@@ -93,8 +93,8 @@ QTreeWidget* CreateTableList(TableKind table, QWidget* parent) {
   list->setUniformRowHeights(true);
   list->setAllColumnsShowFocus(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
-  // The tables' initial font, set before the header exists so its sections are measured once.
-  list->setFont(QFont(QStringLiteral("Verdana"), 9));
+  // No font of its own yet: the table font comes with the settings, once the window is on screen;
+  // loading it here, a family most Linux systems lack, only held the window back.
   // The whole header in one step: each change of a header cell would measure the sections again.
   auto* header = new QTreeWidgetItem();
   for (int c = 0; c < shape.columnCount; ++c) {

@@ -39,6 +39,7 @@ class FontTest : public QObject {
     file.write("[General]\r\nOpenedTable=1\r\n[WindowPos]\r\n");
     file.close();
     window_ = std::make_unique<MainWindow>(*state_);
+    ApplyTableFont(*window_);  // as start-up does
   }
   void cleanup() {
     window_.reset();
