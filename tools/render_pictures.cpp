@@ -1,5 +1,5 @@
-// Renders the program's pictures to the PNG files the program loads: the icon, the toolbar
-// pictures (from their SVG sources) and the splash picture (drawn here). The program itself shows
+// Renders the program's pictures to the files the program loads: the icon and the toolbar pictures
+// (PNG, from their SVG sources) and the splash picture (PPM, drawn here). The program itself shows
 // only ready bitmaps, at 1x and @2x, so no SVG renderer or text layout runs before its window shows.
 // Usage: render_pictures <resources folder>   (run it again after changing a source picture)
 #include <QApplication>
@@ -77,13 +77,15 @@ void PaintSplash(QPainter& painter, const QString& iconSvg) {
   painter.drawText(QRectF(150, 168, 140, 32), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Version 1.0"));
 }
 
-bool RenderSplash(const QString& iconSvg, const QString& png, int scale) {
+// The splash is kept as a binary PPM: the program draws it before anything else, and reads it
+// straight from its own file without unpacking.
+bool RenderSplash(const QString& iconSvg, const QString& ppm, int scale) {
   QImage image(300 * scale, 200 * scale, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.scale(scale, scale);
   PaintSplash(painter, iconSvg);
   painter.end();
-  return image.save(png);
+  return image.save(ppm, "PPM");
 }
 
 }  // namespace
@@ -106,8 +108,8 @@ int main(int argc, char* argv[]) {
     ok &= RenderSvg(source, dir.filePath(QStringLiteral("toolbar/%1@2x.png").arg(QLatin1String(name))), 44);
   }
   dir.mkpath(QStringLiteral("splash"));
-  ok &= RenderSplash(dir.filePath("icons/glyphwell.svg"), dir.filePath("splash/splash.png"), 1);
-  ok &= RenderSplash(dir.filePath("icons/glyphwell.svg"), dir.filePath("splash/splash@2x.png"), 2);
+  ok &= RenderSplash(dir.filePath("icons/glyphwell.svg"), dir.filePath("splash/splash.ppm"), 1);
+  ok &= RenderSplash(dir.filePath("icons/glyphwell.svg"), dir.filePath("splash/splash@2x.ppm"), 2);
   if (!ok) std::fprintf(stderr, "render_pictures: a picture could not be rendered\n");
   return ok ? 0 : 1;
 }

@@ -1,7 +1,10 @@
 #include "app/program_icon.h"
 
 #include <QFile>
+#include <QResource>
 #include <QtGlobal>
+
+#include <cctype>
 
 #include <png.h>
 
@@ -24,16 +27,37 @@ QString TwinPath(const QString& path) {
   return dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
-}  // namespace
+// A binary PPM (P6, 8 bits a channel): the splash is stored so, uncompressed, because it is drawn
+// before anything else and unpacking a PNG of its size was a millisecond of every start.
+QImage ReadPixmapFile(const uchar* data, qsizetype size) {
+  qsizetype at = 2;  // past "P6"
+  auto number = [&]() -> long {
+    // Blanks and comments may stand between the header's fields.
+    while (at < size && (std::isspace(data[at]) || data[at] == '#')) {
+      if (data[at] == '#') {
+        while (at < size && data[at] != '\n') ++at;
+      } else {
+        ++at;
+      }
+    }
+    long value = 0;
+    const qsizetype first = at;
+    while (at < size && std::isdigit(data[at]) && value <= 1'000'000) value = value * 10 + (data[at++] - '0');
+    return at == first || value > 1'000'000 ? -1 : value;
+  };
+  const long width = number();
+  const long height = number();
+  const long maxValue = number();
+  // One blank ends the header; the pixels follow, three bytes each.
+  if (width <= 0 || height <= 0 || maxValue != 255 || at >= size || !std::isspace(data[at])) return {};
+  ++at;
+  const qsizetype rowBytes = static_cast<qsizetype>(width) * 3;
+  if (size - at < rowBytes * height) return {};
+  const QImage rows(data + at, static_cast<int>(width), static_cast<int>(height), rowBytes, QImage::Format_RGB888);
+  return rows.convertToFormat(QImage::Format_RGB32);
+}
 
-void EnsureProgramResources() { InitProgramResources(); }
-
-QImage ReadPicture(const QString& path) {
-  InitProgramResources();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-
+QImage ReadPngFile(const QByteArray& bytes) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.constData(), static_cast<size_t>(bytes.size()))) return {};
@@ -49,6 +73,26 @@ QImage ReadPicture(const QString& path) {
     return {};
   }
   return opaque ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+void EnsureProgramResources() { InitProgramResources(); }
+
+QImage ReadPicture(const QString& path) {
+  InitProgramResources();
+  // A picture stored uncompressed in the program is read where it lies, without a copy.
+  const QResource resource(path);
+  if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data()) {
+    const uchar* data = resource.data();
+    const qint64 size = resource.size();
+    if (size >= 2 && data[0] == 'P' && data[1] == '6') return ReadPixmapFile(data, size);
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  if (bytes.startsWith("P6")) return ReadPixmapFile(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+  return ReadPngFile(bytes);
 }
 
 QPixmap PictureForRatio(const QString& path, qreal ratio) {

@@ -11,10 +11,10 @@ namespace glyphwell {
 // The pictures compiled into the program (icons, toolbar, splash) become reachable under ":/".
 void EnsureProgramResources();
 
-// A PNG picture of the program's own, read straight with libpng rather than through Qt's image
-// reader, whose first use looks through every image format plug-in on the system: a cost start-up
-// paid before the window could show, for pictures whose format is known. A null image if the
-// picture is missing or unreadable.
+// A picture of the program's own (PNG, or binary PPM for the splash), read straight with libpng or
+// in place rather than through Qt's image reader, whose first use looks through every image format
+// plug-in on the system: a cost start-up paid before the window could show, for pictures whose
+// format is known. A null image if the picture is missing or unreadable.
 QImage ReadPicture(const QString& path);
 
 // The picture at PATH for a screen of the given pixel ratio: its "@2x" twin above ratio 1.

@@ -27,7 +27,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("frmSplash");
   setWindowTitle(ProductText(kProductName));
-  picture_ = PictureForRatio(QStringLiteral(":/splash/splash.png"), qApp->devicePixelRatio());
+  picture_ = PictureForRatio(QStringLiteral(":/splash/splash.ppm"), qApp->devicePixelRatio());
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ScaleFrom96Dpi(300), ScaleFrom96Dpi(200));
 
