@@ -136,11 +136,10 @@ void AddCodeRange(MainWindow& window, TableKind table, Code first, Code last, bo
 void ClearExportMarks(MainWindow& window) { window.State().ExportMarks.fill(0); }
 
 void RegenerateTable(MainWindow& window, TableKind table, bool markOnly) {
-  if (!markOnly) {
-    window.List(table)->clear();
-    if (table == TableKind::Ascii) window.chkWhiteSpaces->show();
-    if (table == TableKind::Html) window.chkWhiteSpaces->hide();
-  }
+  // White Spaces is shown or hidden once, for the table on show, by whoever asked for the rebuild
+  // (a category change, Select All, start-up): showing it here for the ASCII table and hiding it
+  // for the HTML one, rebuilt one after the other, laid the options panel out again for nothing.
+  if (!markOnly) window.List(table)->clear();
   for (const CodeRange& range : TableRanges(table, window.CategoryStates())) {
     AddCodeRange(window, table, range.first, range.last, markOnly);
   }
