@@ -367,6 +367,15 @@ QTreeWidget* MainWindow::List(TableKind table) const {
   return nullptr;
 }
 
+QFrame* MainWindow::CopyFrame(TableKind table) const {
+  switch (table) {
+    case TableKind::Ascii: return fraCopyASCII;
+    case TableKind::Html: return fraCopyHTML;
+    case TableKind::VirtualKey: return fraCopyVK;
+  }
+  return nullptr;
+}
+
 QComboBox* MainWindow::CopyFormBox(TableKind table) const {
   switch (table) {
     case TableKind::Ascii: return cmbCopyASCII;
@@ -414,9 +423,12 @@ void MainWindow::ShowOptionsFor(TableKind table) {
 void MainWindow::ShowCopyFrame() {
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
-  fraCopyASCII->setVisible(state_.OpenedTable == TableKind::Ascii);
-  fraCopyHTML->setVisible(state_.OpenedTable == TableKind::Html);
-  fraCopyVK->setVisible(state_.OpenedTable == TableKind::VirtualKey);
+  // The outgoing frame goes first: with two frames shown at once, even for a moment, the copy form
+  // no longer fits the toolbar, which then moves it behind its extension button for good.
+  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
+    if (table != state_.OpenedTable) CopyFrame(table)->hide();
+  }
+  CopyFrame(state_.OpenedTable)->show();
 }
 
 void MainWindow::OnToolbarButton(QAction* button) {

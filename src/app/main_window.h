@@ -39,6 +39,7 @@ class MainWindow : public QMainWindow {
   AppState& State() { return state_; }
   QTreeWidget* List(TableKind table) const;
   QComboBox* CopyFormBox(TableKind table) const;
+  QFrame* CopyFrame(TableKind table) const;
   BoxStates CategoryStates() const;
 
   void SelectTable();

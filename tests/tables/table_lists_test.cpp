@@ -121,6 +121,21 @@ class TableListsTest : public QObject {
     QCOMPARE(window_->lvVK->headerItem()->text(3), QStringLiteral("Description"));
   }
 
+  // At the program's usual width a copy form fits the toolbar only alone; a switch must never show
+  // two at once, or the toolbar puts the form behind its extension button.
+  void copyFormStaysOnTheToolbarThroughTableSwitches() {
+    window_->resize(700, 590);
+    QCoreApplication::processEvents();
+    for (int tab : {2, 3, 2, 1, 3, 1, 2}) {
+      ShowTable(tab);
+      QCoreApplication::processEvents();
+      for (int table = 1; table <= 3; ++table) {
+        QFrame* frame = table == 1 ? window_->fraCopyASCII : table == 2 ? window_->fraCopyHTML : window_->fraCopyVK;
+        QCOMPARE(frame->isVisibleTo(window_.get()), table == tab);
+      }
+    }
+  }
+
   void tabSwitchShowsTheTablesFrames() {
     auto visibleState = [this] {
       QList<bool> shown;
