@@ -46,6 +46,17 @@ namespace glyphwell {
 
 namespace {
 
+// Which of a table's three controls of one kind belongs to TABLE.
+template <typename Control>
+Control* OfTable(TableKind table, Control* ascii, Control* html, Control* keys) {
+  switch (table) {
+    case TableKind::Ascii: return ascii;
+    case TableKind::Html: return html;
+    case TableKind::VirtualKey: return keys;
+  }
+  return nullptr;
+}
+
 QAction* AddMenuEntry(QMenu* menu, const QString& text, const char* name, bool checkable = false) {
   QAction* action = menu->addAction(text);
   action->setObjectName(name);
@@ -358,32 +369,9 @@ void MainWindow::CreateSearchFrames() {
   keyLayout->addWidget(txtVKSEARCH);
 }
 
-QTreeWidget* MainWindow::List(TableKind table) const {
-  switch (table) {
-    case TableKind::Ascii: return lvASCII;
-    case TableKind::Html: return lvHTML;
-    case TableKind::VirtualKey: return lvVK;
-  }
-  return nullptr;
-}
-
-QFrame* MainWindow::CopyFrame(TableKind table) const {
-  switch (table) {
-    case TableKind::Ascii: return fraCopyASCII;
-    case TableKind::Html: return fraCopyHTML;
-    case TableKind::VirtualKey: return fraCopyVK;
-  }
-  return nullptr;
-}
-
-QComboBox* MainWindow::CopyFormBox(TableKind table) const {
-  switch (table) {
-    case TableKind::Ascii: return cmbCopyASCII;
-    case TableKind::Html: return cmbCopyHTML;
-    case TableKind::VirtualKey: return cmbCopyVK;
-  }
-  return nullptr;
-}
+QTreeWidget* MainWindow::List(TableKind table) const { return OfTable(table, lvASCII, lvHTML, lvVK); }
+QFrame* MainWindow::CopyFrame(TableKind table) const { return OfTable(table, fraCopyASCII, fraCopyHTML, fraCopyVK); }
+QComboBox* MainWindow::CopyFormBox(TableKind table) const { return OfTable(table, cmbCopyASCII, cmbCopyHTML, cmbCopyVK); }
 
 BoxStates MainWindow::CategoryStates() const {
   BoxStates states;
