@@ -47,8 +47,42 @@ const QPixmap& FrameStyle::Strip(const StripKey& key, const QStyleOption* option
   return *strips_.insert(key, strip);
 }
 
+bool FrameStyle::DrawCachedBox(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+  if (!IsFusion() || !qstyleoption_cast<const QStyleOptionButton*>(option) || option->rect.isEmpty() ||
+      painter->worldTransform().type() > QTransform::TxTranslate || painter->opacity() != 1.0 ||
+      painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return false;
+  }
+  // What Fusion's box depends on: its size, the colours, the check state, a press, a keyboard
+  // focus, and the screen's dots per inch for the tick's width.
+  constexpr int kLook = State_On | State_NoChange | State_Sunken | State_HasFocus | State_KeyboardFocusChange;
+  const BoxKey key{option->rect.size(),
+                   painter->device()->devicePixelRatio(),
+                   option->palette.cacheKey(),
+                   static_cast<int>(option->palette.currentColorGroup()),
+                   static_cast<int>(option->state & kLook),
+                   static_cast<qreal>(option->fontMetrics.fontDpi())};
+  auto found = boxes_.find(key);
+  if (found == boxes_.end()) {
+    if (boxes_.size() >= kMostStrips) boxes_.clear();
+    QPixmap box(key.size * key.ratio);
+    box.setDevicePixelRatio(key.ratio);
+    box.fill(Qt::transparent);
+    {
+      QPainter boxPainter(&box);
+      QStyleOptionButton at(*qstyleoption_cast<const QStyleOptionButton*>(option));
+      at.rect = QRect(QPoint(0, 0), key.size);
+      QProxyStyle::drawPrimitive(PE_IndicatorCheckBox, &at, &boxPainter, widget);
+    }
+    found = boxes_.insert(key, box);
+  }
+  painter->drawPixmap(option->rect.topLeft(), *found);
+  return true;
+}
+
 void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
+  if (element == PE_IndicatorCheckBox && DrawCachedBox(option, painter, widget)) return;
   // Fusion leaves the panels behind list rows and cells to the common style, but only after
   // working out three frame colours it does not use; a list paints hundreds of them.
   if ((element == PE_PanelItemViewItem || element == PE_PanelItemViewRow) && IsFusion()) {

@@ -10,7 +10,8 @@ namespace glyphwell {
 // drawn from a cached strip of the style's own drawing instead of being drawn afresh. The options
 // panel's frames are tall, and Qt's painter hands a translucent fill of more than about a hundred
 // lines to worker threads and waits for them; that was the dearest part of every table switch.
-// Styles other than Fusion, whose frames may not repeat down their middle, are left as they are.
+// Check boxes' boxes are drawn from a picture of the style's own drawing, as Fusion itself does for
+// buttons. Styles other than Fusion, whose frames may not repeat down their middle, are left as they are.
 class FrameStyle : public QProxyStyle {
   Q_OBJECT
 
@@ -51,6 +52,23 @@ class FrameStyle : public QProxyStyle {
     }
   };
   const QPixmap& Strip(const StripKey& key, const QStyleOption* option, const QWidget* widget) const;
+
+  // A check box's box, drawn once per look: Fusion strokes its outline and tick with antialiasing,
+  // which for the dozen boxes of a panel was a tenth of every table switch.
+  struct BoxKey {
+    QSize size;
+    qreal ratio;
+    qint64 palette;
+    int colorGroup;
+    int state;
+    qreal dpi;
+    friend bool operator==(const BoxKey&, const BoxKey&) = default;
+    friend size_t qHash(const BoxKey& key, size_t seed = 0) {
+      return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.palette, key.colorGroup, key.state, key.dpi);
+    }
+  };
+  bool DrawCachedBox(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+  mutable QHash<BoxKey, QPixmap> boxes_;
   bool IsFusion() const;
 
   mutable QHash<StripKey, QPixmap> strips_;

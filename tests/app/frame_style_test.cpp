@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
@@ -78,6 +79,54 @@ class FrameStyleTest : public QObject {
     list.setStyle(&cached);
     QCOMPARE(list.grab().toImage(), expected);
     list.setStyle(nullptr);
+  }
+
+  // A check box's box drawn from the kept picture is Fusion's, in every state, enabled or not, at
+  // ratio 1 and 2; laying the picture over the background may round the few half-covered corner
+  // pixels by one step, as Fusion's own cached buttons do.
+  void checkBoxesAreFusions() {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    FrameStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCheckBox box(QStringLiteral("Letters"));
+    for (qreal ratio : {1.0, 2.0}) {
+      for (bool enabled : {true, false}) {
+        for (QStyle::State state : {QStyle::State(QStyle::State_On), QStyle::State(QStyle::State_Off),
+                                    QStyle::State(QStyle::State_NoChange), QStyle::State_On | QStyle::State_Sunken,
+                                    QStyle::State_Off | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange}) {
+          QStyleOptionButton option;
+          box.setEnabled(enabled);
+          option.initFrom(&box);
+          option.state |= state;
+          option.rect = QRect(QPoint(3, 2), QSize(fusion->pixelMetric(QStyle::PM_IndicatorWidth, &option, &box),
+                                                  fusion->pixelMetric(QStyle::PM_IndicatorHeight, &option, &box)));
+          auto draw = [&](QStyle* style) {
+            QImage image(QSize(24, 20) * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(236, 236, 236));
+            QPainter painter(&image);
+            style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &box);
+            return image;
+          };
+          const QImage expected = draw(fusion.get());
+          for (int pass = 0; pass < 2; ++pass) {  // drawn, then from the kept picture
+            const QImage got = draw(&cached);
+            int differing = 0;
+            for (int y = 0; y < got.height(); ++y) {
+              for (int x = 0; x < got.width(); ++x) {
+                const QRgb a = got.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                if (a == b) continue;
+                ++differing;
+                QVERIFY2(std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
+                             std::abs(qBlue(a) - qBlue(b)) <= 1,
+                         qPrintable(QStringLiteral("pixel %1,%2 of state %3").arg(x).arg(y).arg(int(state))));
+              }
+            }
+            QVERIFY2(differing <= 4, qPrintable(QStringLiteral("%1 pixels differ in state %2").arg(differing).arg(int(state))));
+          }
+        }
+      }
+    }
   }
 
   // The toolbar's and menu bar's extension arrows, read without Qt's image reader, are Fusion's own.
