@@ -17,9 +17,21 @@ constexpr qsizetype kMostLayouts = 8192;
 CellDelegate::CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 CellDelegate::~CellDelegate() = default;
 
+const QString& CellDelegate::Elided(const Key& key, const QFont& font, Qt::TextElideMode mode) const {
+  if (font != font_) LaidOut(key, font);  // starts both caches again for the new font
+  const ElideKey elideKey{key.text, key.width, static_cast<int>(mode)};
+  auto found = elided_.find(elideKey);
+  if (found == elided_.end()) {
+    if (elided_.size() >= kMostLayouts) elided_.clear();
+    found = elided_.insert(elideKey, QFontMetrics(font).elidedText(key.text, mode, key.width));
+  }
+  return *found;
+}
+
 const QTextLayout& CellDelegate::LaidOut(const Key& key, const QFont& font) const {
   if (font != font_ || layouts_.size() >= kMostLayouts) {
     layouts_.clear();
+    if (font != font_) elided_.clear();
     font_ = font;
   }
   auto found = layouts_.find(key);
@@ -59,10 +71,18 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
   const Key key{opt.text, textRect.width(), static_cast<int>(QStyle::visualAlignment(opt.direction, opt.displayAlignment)),
                 static_cast<int>(opt.direction)};
-  const QTextLayout& layout = LaidOut(key, opt.font);
-  const QTextLine line = layout.lineAt(0);
+  const QTextLayout* layout = &LaidOut(key, opt.font);
+  QTextLine line = layout->lineAt(0);
+  if (line.isValid() && line.naturalTextWidth() > textRect.width() && opt.textElideMode != Qt::ElideNone) {
+    // Too long for its column: the standard delegate shortens the text as QFontMetrics does and
+    // lays out what is left; the shortened text is kept too.
+    Key shortened = key;
+    shortened.text = Elided(key, opt.font, opt.textElideMode);
+    layout = &LaidOut(shortened, opt.font);
+    line = layout->lineAt(0);
+  }
   if (!line.isValid() || line.naturalTextWidth() > textRect.width()) {
-    QStyledItemDelegate::paint(painter, option, index);  // elided, as the standard delegate does it
+    QStyledItemDelegate::paint(painter, option, index);
     return;
   }
 
@@ -74,7 +94,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
   const QSize size(textRect.width(), static_cast<int>(line.height()));
   const QRect placed = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment & Qt::AlignVertical_Mask, size, textRect);
-  layout.draw(painter, QPointF(textRect.x(), placed.top()));
+  layout->draw(painter, QPointF(textRect.x(), placed.top()));
   painter->restore();
 }
 
