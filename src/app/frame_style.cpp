@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -25,6 +26,18 @@ constexpr qsizetype kMostStrips = 16;
 }  // namespace
 
 FrameStyle::FrameStyle(QStyle* base) : QProxyStyle(base) {}
+
+namespace {
+
+// The pixel ratio of what is really painted on: a widget rendered into a picture (a grab) paints
+// through its own device, whose ratio is its screen's, not the picture's.
+qreal TargetRatio(QPainter* painter) {
+  const QPaintEngine* engine = painter->paintEngine();
+  const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : painter->device();
+  return device->devicePixelRatio();
+}
+
+}  // namespace
 
 bool FrameStyle::IsFusion() const { return baseStyle()->name() == QLatin1String("fusion"); }
 
@@ -57,7 +70,7 @@ bool FrameStyle::DrawCachedBox(const QStyleOption* option, QPainter* painter, co
   // focus, and the screen's dots per inch for the tick's width.
   constexpr int kLook = State_On | State_NoChange | State_Sunken | State_HasFocus | State_KeyboardFocusChange;
   const BoxKey key{option->rect.size(),
-                   painter->device()->devicePixelRatio(),
+                   TargetRatio(painter),
                    option->palette.cacheKey(),
                    static_cast<int>(option->palette.currentColorGroup()),
                    static_cast<int>(option->state & kLook),
@@ -101,7 +114,7 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
   const bool whole = option->rect.height() <= kStripRows;
   const StripKey key{option->rect.width(),
                      whole ? option->rect.height() : 0,
-                     painter->device()->devicePixelRatio(),
+                     TargetRatio(painter),
                      option->palette.cacheKey(),
                      static_cast<int>(option->state),
                      option->fontMetrics.height(),
@@ -124,6 +137,66 @@ void FrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     piece(row, kTopRows, std::min(kMiddleRows, middleEnd - row));
   }
   piece(middleEnd, kTopRows + kMiddleRows, kBottomRows);
+}
+
+void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                    const QWidget* widget) const {
+  const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+  // Only a bar taller than the painter fills alone, and not one that fades in and out (which animates).
+  // The style places a bar's parts as if the bar began at the painter's origin, as a scroll bar
+  // widget's does; a bar drawn elsewhere is left to it.
+  const bool cached = control == CC_ScrollBar && bar && option->rect.height() > kMiddleRows &&
+                      option->rect.topLeft() == QPoint(0, 0) && IsFusion() &&
+                      !proxy()->styleHint(SH_ScrollBar_Transient, option, widget) &&
+                      painter->worldTransform().type() <= QTransform::TxTranslate && painter->opacity() == 1.0 &&
+                      painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+  if (!cached) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    return;
+  }
+  const BarKey key{option->rect.size(),
+                   TargetRatio(painter),
+                   option->palette.cacheKey(),
+                   static_cast<int>(option->palette.currentColorGroup()),
+                   static_cast<int>(option->state),
+                   static_cast<int>(option->subControls),
+                   static_cast<int>(option->activeSubControls),
+                   static_cast<int>(bar->orientation),
+                   static_cast<int>(option->direction),
+                   bar->minimum,
+                   bar->maximum,
+                   bar->sliderPosition,
+                   bar->sliderValue,
+                   bar->singleStep,
+                   bar->pageStep,
+                   bar->upsideDown,
+                   static_cast<qreal>(option->fontMetrics.fontDpi())};
+  auto found = bars_.find(key);
+  if (found == bars_.end()) {
+    // A scrolled bar is a new picture each time; a few are kept, for the bars that stand still.
+    if (bars_.size() >= kMostStrips) bars_.clear();
+    QImage picture(key.size * key.ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(key.ratio);
+    picture.fill(Qt::transparent);
+    {
+      QPainter barPainter(&picture);
+      QStyleOptionSlider at(*bar);
+      at.rect = QRect(QPoint(0, 0), key.size);
+      QProxyStyle::drawComplexControl(control, &at, &barPainter, widget);
+    }
+    // Laid over what is beneath, only a wholly opaque picture comes out exactly as drawn.
+    bool opaque = true;
+    for (int y = 0; y < picture.height() && opaque; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+      opaque = std::all_of(line, line + picture.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    found = bars_.insert(key, opaque ? QPixmap::fromImage(picture.convertToFormat(QImage::Format_RGB32)) : QPixmap());
+  }
+  if (found->isNull()) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    return;
+  }
+  painter->drawPixmap(option->rect.topLeft(), *found);
 }
 
 QIcon FrameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {

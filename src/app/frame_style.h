@@ -22,6 +22,12 @@ class FrameStyle : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 
+  // A tall scroll bar is drawn from a kept picture of the style's drawing while it looks the same.
+  // Fusion fills its groove with one gradient the bar's full height, which Qt's painter splits
+  // among worker threads and waits for: on a busy machine the wait is the dearest part of the bar.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
+
   // The menu bar and toolbar ask for their extension arrows while the main window is being built.
   // Fusion reads them through Qt's image reader, which for them loads every image format plug-in
   // on the system (and the libraries those need) before the window can show; the same pictures
@@ -69,6 +75,28 @@ class FrameStyle : public QProxyStyle {
   };
   bool DrawCachedBox(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
   mutable QHash<BoxKey, QPixmap> boxes_;
+
+  // Everything of a scroll bar's option that Fusion's drawing of a bar reads.
+  struct BarKey {
+    QSize size;
+    qreal ratio;
+    qint64 palette;
+    int colorGroup;
+    int state;
+    int subControls;
+    int activeSubControls;
+    int orientation;
+    int direction;
+    int minimum, maximum, position, value, singleStep, pageStep;
+    bool upsideDown;
+    qreal dpi;
+    friend bool operator==(const BarKey&, const BarKey&) = default;
+    friend size_t qHash(const BarKey& key, size_t seed = 0) {
+      return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.palette, key.colorGroup, key.state,
+                        key.subControls, key.activeSubControls, key.position, key.maximum, key.pageStep, key.dpi);
+    }
+  };
+  mutable QHash<BarKey, QPixmap> bars_;  // a null picture: a bar that did not come out opaque
   bool IsFusion() const;
 
   mutable QHash<StripKey, QPixmap> strips_;

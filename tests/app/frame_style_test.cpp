@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -127,6 +128,59 @@ class FrameStyleTest : public QObject {
         }
       }
     }
+  }
+
+  // A tall scroll bar drawn from its kept picture is Fusion's own, wherever its slider stands,
+  // enabled or not, at ratio 1 and 2; moving the slider and back gives the right picture each time.
+  void scrollBarsAreFusions() {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    FrameStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    QScrollBar bar(Qt::Vertical);
+    bar.setStyle(fusion.get());
+    for (qreal ratio : {1.0, 2.0}) {
+      for (bool enabled : {true, false}) {
+        bar.setEnabled(enabled);
+        for (int value : {0, 170, 400, 0}) {
+          QStyleOptionSlider option;
+          option.initFrom(&bar);
+          option.orientation = Qt::Vertical;
+          option.minimum = 0;
+          option.maximum = 400;
+          option.pageStep = 60;
+          option.singleStep = 1;
+          option.sliderPosition = option.sliderValue = value;
+          option.subControls = QStyle::SC_All;
+          option.rect = QRect(0, 0, bar.sizeHint().width(), 317);  // a bar widget's own origin
+          auto draw = [&](QStyle* style) {
+            QImage image(QSize(30, 330) * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(239, 239, 239));
+            QPainter painter(&image);
+            painter.setClipRect(option.rect);  // as a widget's painting is: the style draws a little past it
+            style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &bar);
+            return image;
+          };
+          const QImage expected = draw(fusion.get());
+          QCOMPARE(draw(&cached), expected);
+          QCOMPARE(draw(&cached), expected);  // again, from the kept picture
+        }
+      }
+    }
+  }
+
+  // The same through a real widget's painting.
+  void scrollBarWidgetIsFusions() {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    FrameStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, 400);
+    bar.setValue(120);
+    bar.resize(bar.sizeHint().width(), 300);
+    bar.setStyle(fusion.get());
+    const QImage expected = bar.grab().toImage();
+    bar.setStyle(&cached);
+    QCOMPARE(bar.grab().toImage(), expected);
+    bar.setStyle(nullptr);
   }
 
   // The toolbar's and menu bar's extension arrows, read without Qt's image reader, are Fusion's own.
