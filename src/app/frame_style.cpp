@@ -23,12 +23,6 @@ constexpr int kStripRows = FrameStyle::kTopRows + FrameStyle::kMiddleRows + Fram
 // A handful of widths and palettes at most; past that something unusual is going on.
 constexpr qsizetype kMostStrips = 16;
 
-}  // namespace
-
-FrameStyle::FrameStyle(QStyle* base) : QProxyStyle(base) {}
-
-namespace {
-
 // The pixel ratio of what is really painted on: a widget rendered into a picture (a grab) paints
 // through its own device, whose ratio is its screen's, not the picture's.
 qreal TargetRatio(QPainter* painter) {
@@ -37,59 +31,75 @@ qreal TargetRatio(QPainter* painter) {
   return device->devicePixelRatio();
 }
 
+// A painter that lays a kept picture down exactly as the drawing it replaces: no scaling, no
+// fading, plain "over".
+bool PlainPainter(const QPainter* painter) {
+  return painter->worldTransform().type() <= QTransform::TxTranslate && painter->opacity() == 1.0 &&
+         painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// The style's drawing of something SIZE big, on a transparent picture at RATIO.
+template <typename Draw>
+QImage DrawnPicture(QSize size, qreal ratio, Draw draw) {
+  QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  draw(painter, QRect(QPoint(0, 0), size));
+  return picture;
+}
+
+// The picture kept for KEY, made by MAKE the first time; a few are kept, and past that something
+// unusual is going on (a scrolled bar, say), so the store starts again rather than grow.
+template <typename Key, typename Make>
+const QPixmap& Kept(QHash<Key, QPixmap>& kept, const Key& key, Make make) {
+  auto found = kept.find(key);
+  if (found != kept.end()) return *found;
+  if (kept.size() >= kMostStrips) kept.clear();
+  return *kept.insert(key, make());
+}
+
 }  // namespace
+
+FrameStyle::FrameStyle(QStyle* base) : QProxyStyle(base) {}
+
+FrameStyle::Look FrameStyle::LookOf(const QStyleOption* option, QPainter* painter, int stateBits) {
+  return {option->rect.size(),
+          TargetRatio(painter),
+          option->palette.cacheKey(),
+          static_cast<int>(option->palette.currentColorGroup()),
+          static_cast<int>(option->state) & stateBits,
+          static_cast<qreal>(option->fontMetrics.fontDpi())};
+}
 
 bool FrameStyle::IsFusion() const { return baseStyle()->name() == QLatin1String("fusion"); }
 
 const QPixmap& FrameStyle::Strip(const StripKey& key, const QStyleOption* option, const QWidget* widget) const {
-  auto found = strips_.find(key);
-  if (found != strips_.end()) return *found;
-  if (strips_.size() >= kMostStrips) strips_.clear();
-
-  // The same frame as the style draws it, only short: its middle rows are the same at any height.
-  const int rows = key.height > 0 ? key.height : kStripRows;
-  QPixmap strip(QSize(key.width, rows) * key.ratio);
-  strip.setDevicePixelRatio(key.ratio);
-  strip.fill(Qt::transparent);
-  {
-    QPainter painter(&strip);
-    QStyleOption shortOption(*option);
-    shortOption.rect = QRect(0, 0, key.width, rows);
-    QProxyStyle::drawPrimitive(PE_FrameGroupBox, &shortOption, &painter, widget);
-  }
-  return *strips_.insert(key, strip);
+  return Kept(strips_, key, [&] {
+    // The same frame as the style draws it, only short: its middle rows are the same at any height.
+    const int rows = key.height > 0 ? key.height : kStripRows;
+    return QPixmap::fromImage(DrawnPicture(QSize(key.width, rows), key.ratio, [&](QPainter& painter, const QRect& rect) {
+      QStyleOption shortOption(*option);
+      shortOption.rect = rect;
+      QProxyStyle::drawPrimitive(PE_FrameGroupBox, &shortOption, &painter, widget);
+    }));
+  });
 }
 
 bool FrameStyle::DrawCachedBox(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
-  if (!IsFusion() || !qstyleoption_cast<const QStyleOptionButton*>(option) || option->rect.isEmpty() ||
-      painter->worldTransform().type() > QTransform::TxTranslate || painter->opacity() != 1.0 ||
-      painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
-    return false;
-  }
-  // What Fusion's box depends on: its size, the colours, the check state, a press, a keyboard
-  // focus, and the screen's dots per inch for the tick's width.
-  constexpr int kLook = State_On | State_NoChange | State_Sunken | State_HasFocus | State_KeyboardFocusChange;
-  const BoxKey key{option->rect.size(),
-                   TargetRatio(painter),
-                   option->palette.cacheKey(),
-                   static_cast<int>(option->palette.currentColorGroup()),
-                   static_cast<int>(option->state & kLook),
-                   static_cast<qreal>(option->fontMetrics.fontDpi())};
-  auto found = boxes_.find(key);
-  if (found == boxes_.end()) {
-    if (boxes_.size() >= kMostStrips) boxes_.clear();
-    QPixmap box(key.size * key.ratio);
-    box.setDevicePixelRatio(key.ratio);
-    box.fill(Qt::transparent);
-    {
-      QPainter boxPainter(&box);
-      QStyleOptionButton at(*qstyleoption_cast<const QStyleOptionButton*>(option));
-      at.rect = QRect(QPoint(0, 0), key.size);
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  if (!IsFusion() || !button || option->rect.isEmpty() || !PlainPainter(painter)) return false;
+  // What Fusion's box depends on besides size and colours: the check state, a press, a keyboard
+  // focus (and the dots per inch, for the tick's width).
+  const Look look = LookOf(option, painter, State_On | State_NoChange | State_Sunken | State_HasFocus | State_KeyboardFocusChange);
+  const QPixmap& box = Kept(boxes_, look, [&] {
+    return QPixmap::fromImage(DrawnPicture(look.size, look.ratio, [&](QPainter& boxPainter, const QRect& rect) {
+      QStyleOptionButton at(*button);
+      at.rect = rect;
       QProxyStyle::drawPrimitive(PE_IndicatorCheckBox, &at, &boxPainter, widget);
-    }
-    found = boxes_.insert(key, box);
-  }
-  painter->drawPixmap(option->rect.topLeft(), *found);
+    }));
+  });
+  painter->drawPixmap(option->rect.topLeft(), box);
   return true;
 }
 
@@ -147,18 +157,12 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
   // widget's does; a bar drawn elsewhere is left to it.
   const bool cached = control == CC_ScrollBar && bar && option->rect.height() > kMiddleRows &&
                       option->rect.topLeft() == QPoint(0, 0) && IsFusion() &&
-                      !proxy()->styleHint(SH_ScrollBar_Transient, option, widget) &&
-                      painter->worldTransform().type() <= QTransform::TxTranslate && painter->opacity() == 1.0 &&
-                      painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+                      !proxy()->styleHint(SH_ScrollBar_Transient, option, widget) && PlainPainter(painter);
   if (!cached) {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     return;
   }
-  const BarKey key{option->rect.size(),
-                   TargetRatio(painter),
-                   option->palette.cacheKey(),
-                   static_cast<int>(option->palette.currentColorGroup()),
-                   static_cast<int>(option->state),
+  const BarKey key{LookOf(option, painter, ~0),
                    static_cast<int>(option->subControls),
                    static_cast<int>(option->activeSubControls),
                    static_cast<int>(bar->orientation),
@@ -169,34 +173,25 @@ void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
                    bar->sliderValue,
                    bar->singleStep,
                    bar->pageStep,
-                   bar->upsideDown,
-                   static_cast<qreal>(option->fontMetrics.fontDpi())};
-  auto found = bars_.find(key);
-  if (found == bars_.end()) {
-    // A scrolled bar is a new picture each time; a few are kept, for the bars that stand still.
-    if (bars_.size() >= kMostStrips) bars_.clear();
-    QImage picture(key.size * key.ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(key.ratio);
-    picture.fill(Qt::transparent);
-    {
-      QPainter barPainter(&picture);
+                   bar->upsideDown};
+  const QPixmap& picture = Kept(bars_, key, [&] {
+    const QImage drawn = DrawnPicture(key.look.size, key.look.ratio, [&](QPainter& barPainter, const QRect& rect) {
       QStyleOptionSlider at(*bar);
-      at.rect = QRect(QPoint(0, 0), key.size);
+      at.rect = rect;
       QProxyStyle::drawComplexControl(control, &at, &barPainter, widget);
-    }
+    });
     // Laid over what is beneath, only a wholly opaque picture comes out exactly as drawn.
-    bool opaque = true;
-    for (int y = 0; y < picture.height() && opaque; ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-      opaque = std::all_of(line, line + picture.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    for (int y = 0; y < drawn.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+      if (!std::all_of(line, line + drawn.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return QPixmap();
     }
-    found = bars_.insert(key, opaque ? QPixmap::fromImage(picture.convertToFormat(QImage::Format_RGB32)) : QPixmap());
-  }
-  if (found->isNull()) {
+    return QPixmap::fromImage(drawn.convertToFormat(QImage::Format_RGB32));
+  });
+  if (picture.isNull()) {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     return;
   }
-  painter->drawPixmap(option->rect.topLeft(), *found);
+  painter->drawPixmap(option->rect.topLeft(), picture);
 }
 
 QIcon FrameStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {

@@ -59,41 +59,40 @@ class FrameStyle : public QProxyStyle {
   };
   const QPixmap& Strip(const StripKey& key, const QStyleOption* option, const QWidget* widget) const;
 
-  // A check box's box, drawn once per look: Fusion strokes its outline and tick with antialiasing,
-  // which for the dozen boxes of a panel was a tenth of every table switch.
-  struct BoxKey {
+  // How a control looks at a size: the pixel ratio painted at, the colours (and which of the
+  // palette's groups is in force), the state bits its drawing reads, and the screen's dots per inch.
+  struct Look {
     QSize size;
     qreal ratio;
     qint64 palette;
     int colorGroup;
     int state;
     qreal dpi;
-    friend bool operator==(const BoxKey&, const BoxKey&) = default;
-    friend size_t qHash(const BoxKey& key, size_t seed = 0) {
-      return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.palette, key.colorGroup, key.state, key.dpi);
+    friend bool operator==(const Look&, const Look&) = default;
+    friend size_t qHash(const Look& look, size_t seed = 0) {
+      return qHashMulti(seed, look.size.width(), look.size.height(), look.ratio, look.palette, look.colorGroup,
+                        look.state, look.dpi);
     }
   };
-  bool DrawCachedBox(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
-  mutable QHash<BoxKey, QPixmap> boxes_;
+  static Look LookOf(const QStyleOption* option, QPainter* painter, int stateBits);
 
-  // Everything of a scroll bar's option that Fusion's drawing of a bar reads.
+  // A check box's box, drawn once per look: Fusion strokes its outline and tick with antialiasing,
+  // which for the dozen boxes of a panel was a tenth of every table switch.
+  bool DrawCachedBox(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+  mutable QHash<Look, QPixmap> boxes_;
+
+  // A scroll bar's look and everything else of its option that Fusion's drawing of a bar reads.
   struct BarKey {
-    QSize size;
-    qreal ratio;
-    qint64 palette;
-    int colorGroup;
-    int state;
+    Look look;
     int subControls;
     int activeSubControls;
     int orientation;
     int direction;
     int minimum, maximum, position, value, singleStep, pageStep;
     bool upsideDown;
-    qreal dpi;
     friend bool operator==(const BarKey&, const BarKey&) = default;
     friend size_t qHash(const BarKey& key, size_t seed = 0) {
-      return qHashMulti(seed, key.size.width(), key.size.height(), key.ratio, key.palette, key.colorGroup, key.state,
-                        key.subControls, key.activeSubControls, key.position, key.maximum, key.pageStep, key.dpi);
+      return qHashMulti(seed, key.look, key.subControls, key.activeSubControls, key.position, key.maximum, key.pageStep);
     }
   };
   mutable QHash<BarKey, QPixmap> bars_;  // a null picture: a bar that did not come out opaque
