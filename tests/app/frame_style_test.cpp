@@ -20,16 +20,24 @@ using namespace glyphwell;
 class FrameStyleTest : public QObject {
   Q_OBJECT
 
-  static QImage Draw(QStyle* style, QGroupBox& box, QSize size, qreal ratio) {
+  // What DRAW paints on a window-coloured picture SIZE big at RATIO.
+  template <typename Draw>
+  static QImage Painted(QSize size, qreal ratio, Draw draw) {
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(QColor(239, 239, 239));
     QPainter painter(&image);
-    QStyleOptionGroupBox option;
-    option.initFrom(&box);
-    option.rect = QRect(QPoint(0, 0), size);
-    style->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
+    draw(painter);
     return image;
+  }
+
+  static QImage Draw(QStyle* style, QGroupBox& box, QSize size, qreal ratio) {
+    return Painted(size, ratio, [&](QPainter& painter) {
+      QStyleOptionGroupBox option;
+      option.initFrom(&box);
+      option.rect = QRect(QPoint(0, 0), size);
+      style->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, &box);
+    });
   }
 
  private slots:
@@ -101,12 +109,9 @@ class FrameStyleTest : public QObject {
           option.rect = QRect(QPoint(3, 2), QSize(fusion->pixelMetric(QStyle::PM_IndicatorWidth, &option, &box),
                                                   fusion->pixelMetric(QStyle::PM_IndicatorHeight, &option, &box)));
           auto draw = [&](QStyle* style) {
-            QImage image(QSize(24, 20) * ratio, QImage::Format_RGB32);
-            image.setDevicePixelRatio(ratio);
-            image.fill(QColor(236, 236, 236));
-            QPainter painter(&image);
-            style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &box);
-            return image;
+            return Painted(QSize(24, 20), ratio, [&](QPainter& painter) {
+              style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &box);
+            });
           };
           const QImage expected = draw(fusion.get());
           for (int pass = 0; pass < 2; ++pass) {  // drawn, then from the kept picture
@@ -152,13 +157,10 @@ class FrameStyleTest : public QObject {
           option.subControls = QStyle::SC_All;
           option.rect = QRect(0, 0, bar.sizeHint().width(), 317);  // a bar widget's own origin
           auto draw = [&](QStyle* style) {
-            QImage image(QSize(30, 330) * ratio, QImage::Format_RGB32);
-            image.setDevicePixelRatio(ratio);
-            image.fill(QColor(239, 239, 239));
-            QPainter painter(&image);
-            painter.setClipRect(option.rect);  // as a widget's painting is: the style draws a little past it
-            style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &bar);
-            return image;
+            return Painted(QSize(30, 330), ratio, [&](QPainter& painter) {
+              painter.setClipRect(option.rect);  // as a widget's painting is: the style draws a little past it
+              style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &bar);
+            });
           };
           const QImage expected = draw(fusion.get());
           QCOMPARE(draw(&cached), expected);
