@@ -17,8 +17,15 @@ constexpr qsizetype kMostLayouts = 8192;
 CellDelegate::CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 CellDelegate::~CellDelegate() = default;
 
+void CellDelegate::KeepFont(const QFont& font) const {
+  if (font == font_) return;
+  layouts_.clear();
+  elided_.clear();
+  font_ = font;
+}
+
 const QString& CellDelegate::Elided(const Key& key, const QFont& font, Qt::TextElideMode mode) const {
-  if (font != font_) LaidOut(key, font);  // starts both caches again for the new font
+  KeepFont(font);
   const ElideKey elideKey{key.text, key.width, static_cast<int>(mode)};
   auto found = elided_.find(elideKey);
   if (found == elided_.end()) {
@@ -29,11 +36,8 @@ const QString& CellDelegate::Elided(const Key& key, const QFont& font, Qt::TextE
 }
 
 const QTextLayout& CellDelegate::LaidOut(const Key& key, const QFont& font) const {
-  if (font != font_ || layouts_.size() >= kMostLayouts) {
-    layouts_.clear();
-    if (font != font_) elided_.clear();
-    font_ = font;
-  }
+  KeepFont(font);
+  if (layouts_.size() >= kMostLayouts) layouts_.clear();
   auto found = layouts_.find(key);
   if (found == layouts_.end()) {
     // One line, laid out the way the standard item view text is.

@@ -44,6 +44,9 @@ class CellDelegate : public QStyledItemDelegate {
   // The text as the standard delegate shortens it to fit its column.
   const QString& Elided(const Key& key, const QFont& font, Qt::TextElideMode mode) const;
 
+  // Texts kept in another font are of no use: both stores start again when the font changes.
+  void KeepFont(const QFont& font) const;
+
   mutable QHash<Key, std::shared_ptr<QTextLayout>> layouts_;
   mutable QHash<ElideKey, QString> elided_;
   mutable QFont font_;  // the font the kept layouts were made in
