@@ -23,21 +23,6 @@ constexpr int kStripRows = FrameStyle::kTopRows + FrameStyle::kMiddleRows + Fram
 // A handful of widths and palettes at most; past that something unusual is going on.
 constexpr qsizetype kMostStrips = 16;
 
-// The pixel ratio of what is really painted on: a widget rendered into a picture (a grab) paints
-// through its own device, whose ratio is its screen's, not the picture's.
-qreal TargetRatio(QPainter* painter) {
-  const QPaintEngine* engine = painter->paintEngine();
-  const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : painter->device();
-  return device->devicePixelRatio();
-}
-
-// A painter that lays a kept picture down exactly as the drawing it replaces: no scaling, no
-// fading, plain "over".
-bool PlainPainter(const QPainter* painter) {
-  return painter->worldTransform().type() <= QTransform::TxTranslate && painter->opacity() == 1.0 &&
-         painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-}
-
 // The style's drawing of something SIZE big, on a transparent picture at RATIO.
 template <typename Draw>
 QImage DrawnPicture(QSize size, qreal ratio, Draw draw) {
@@ -60,6 +45,17 @@ const QPixmap& Kept(QHash<Key, QPixmap>& kept, const Key& key, Make make) {
 }
 
 }  // namespace
+
+qreal TargetRatio(QPainter* painter) {
+  const QPaintEngine* engine = painter->paintEngine();
+  const QPaintDevice* device = engine && engine->paintDevice() ? engine->paintDevice() : painter->device();
+  return device->devicePixelRatio();
+}
+
+bool PlainPainter(const QPainter* painter) {
+  return painter->worldTransform().type() <= QTransform::TxTranslate && painter->opacity() == 1.0 &&
+         painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
 
 FrameStyle::FrameStyle(QStyle* base) : QProxyStyle(base) {}
 

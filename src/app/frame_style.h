@@ -101,6 +101,14 @@ class FrameStyle : public QProxyStyle {
   mutable QHash<StripKey, QPixmap> strips_;
 };
 
+// The pixel ratio of what is really painted on: a widget rendered into a picture (a grab) paints
+// through its own device, whose ratio is its screen's, not the picture's.
+qreal TargetRatio(QPainter* painter);
+
+// A painter that lays a kept picture down exactly as the drawing it replaces: no scaling, no
+// fading, plain "over".
+bool PlainPainter(const QPainter* painter);
+
 // Wraps the application's style (the one the desktop, -style or QT_STYLE_OVERRIDE chose) in a
 // FrameStyle, once; widgets made afterwards use it.
 void InstallFrameStyle();

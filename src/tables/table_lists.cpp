@@ -14,6 +14,7 @@
 #include "tables/ansi_qt.h"
 #include "tables/cell_delegate.h"
 #include "tables/table_data.h"
+#include "tables/table_list.h"
 
 namespace glyphwell {
 
@@ -80,7 +81,7 @@ void SetBoxState(QCheckBox* box, int state) {
 
 QTreeWidget* CreateTableList(TableKind table, QWidget* parent) {
   const ListSpec& shape = SpecOf(table);
-  auto* list = new QTreeWidget(parent);
+  auto* list = new TableList(parent);
   list->setObjectName(shape.name);
   // The list has no caption of its own, only the tab's; a screen reader needs to say which table.
   switch (table) {

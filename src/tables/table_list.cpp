@@ -1,0 +1,165 @@
+#include "tables/table_list.h"
+
+#include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+#include <utility>
+
+#include "app/frame_style.h"
+
+namespace glyphwell {
+
+namespace {
+
+// Events that leave the rows looking as they were; every other one makes the kept picture stale.
+bool Harmless(QEvent::Type type) {
+  switch (type) {
+    case QEvent::Paint:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::Move:
+    case QEvent::Resize:  // the size is part of the look
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+    case QEvent::LayoutRequest:
+    case QEvent::Timer:  // the list's own delayed layout, after changes already counted
+    case QEvent::ZOrderChange:
+    case QEvent::DeferredDelete:
+    case QEvent::StatusTip:
+    case QEvent::ToolTip:
+    case QEvent::WhatsThis:
+    case QEvent::DynamicPropertyChange:
+    case QEvent::FocusAboutToChange:
+    case QEvent::FocusIn:  // focus is part of the look
+    case QEvent::FocusOut:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TableList::TableList(QWidget* parent) : QTreeWidget(parent) {
+  const auto stale = [this] { Stale(); };
+  QAbstractItemModel* rows = model();
+  connect(rows, &QAbstractItemModel::dataChanged, this, stale);
+  connect(rows, &QAbstractItemModel::headerDataChanged, this, stale);
+  connect(rows, &QAbstractItemModel::layoutChanged, this, stale);
+  connect(rows, &QAbstractItemModel::modelReset, this, stale);
+  connect(rows, &QAbstractItemModel::rowsInserted, this, stale);
+  connect(rows, &QAbstractItemModel::rowsRemoved, this, stale);
+  connect(rows, &QAbstractItemModel::rowsMoved, this, stale);
+  connect(rows, &QAbstractItemModel::columnsInserted, this, stale);
+  connect(rows, &QAbstractItemModel::columnsRemoved, this, stale);
+  connect(rows, &QAbstractItemModel::columnsMoved, this, stale);
+  QHeaderView* columns = header();
+  connect(columns, &QHeaderView::sectionResized, this, stale);
+  connect(columns, &QHeaderView::sectionMoved, this, stale);
+  connect(columns, &QHeaderView::sortIndicatorChanged, this, stale);
+  WatchSelection();
+}
+
+void TableList::WatchSelection() {
+  if (QItemSelectionModel* selection = selectionModel()) {
+    const auto stale = [this] { Stale(); };
+    connect(selection, &QItemSelectionModel::selectionChanged, this, stale);
+    connect(selection, &QItemSelectionModel::currentChanged, this, stale);
+  }
+}
+
+void TableList::setSelectionModel(QItemSelectionModel* selectionModel) {
+  if (QItemSelectionModel* old = this->selectionModel()) disconnect(old, nullptr, this, nullptr);
+  QTreeWidget::setSelectionModel(selectionModel);
+  WatchSelection();
+  Stale();
+}
+
+bool TableList::event(QEvent* event) {
+  if (!Harmless(event->type())) Stale();
+  return QTreeWidget::event(event);
+}
+
+bool TableList::viewportEvent(QEvent* event) {
+  if (!Harmless(event->type())) Stale();
+  return QTreeWidget::viewportEvent(event);
+}
+
+void TableList::showEvent(QShowEvent* event) {
+  ++shows_;
+  justShown_ = true;
+  QTreeWidget::showEvent(event);
+}
+
+TableList::Look TableList::CurrentLook(qreal ratio) const {
+  return {generation_,        viewport()->size(), ratio,  horizontalScrollBar()->value(), verticalScrollBar()->value(),
+          hasFocus(),         isActiveWindow(),   isEnabled()};
+}
+
+void TableList::paintEvent(QPaintEvent* event) {
+  const bool afterShow = std::exchange(justShown_, false);
+  QWidget* view = viewport();
+  const QRect whole = view->rect();
+  const QPalette& colours = view->palette();
+  const QBrush background = colours.brush(view->backgroundRole());
+  // The first time the list is shown there is nothing to gain: it may never be hidden again.
+  bool keep = afterShow && shows_ >= 2 && (QRegion(whole) - event->region()).isEmpty() &&
+              background.style() == Qt::SolidPattern && background.isOpaque();
+  QPainter painter;
+  if (keep) {
+    painter.begin(view);
+    // A grab into a picture of another ratio draws the style's own pictures scaled; drawn afresh
+    // at that ratio they would come out sharper than the list itself draws them. At a fractional
+    // ratio the list's place need not fall on whole pixels, and laying a picture down could blur.
+    const qreal ratio = view->devicePixelRatio();
+    keep = PlainPainter(&painter) && TargetRatio(&painter) == ratio && ratio == std::floor(ratio);
+  }
+  if (!keep) {
+    if (painter.isActive()) painter.end();
+    picture_ = QImage();
+    QTreeWidget::paintEvent(event);
+    return;
+  }
+  const Look look = CurrentLook(view->devicePixelRatio());
+  if (picture_.isNull() || !(look == pictureLook_)) {
+    // Drawn exactly as the list draws itself: onto a picture filled as the window fills the
+    // list, with the font sized for the same dots per inch and the painter set up as for a widget.
+    executeDelayedItemsLayout();
+    QImage picture(whole.size() * look.ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(look.ratio);
+    picture.setDotsPerMeterX(qRound(view->logicalDpiX() / 0.0254));
+    picture.setDotsPerMeterY(qRound(view->logicalDpiY() / 0.0254));
+    if (picture.isNull() || picture.logicalDpiX() != view->logicalDpiX() ||
+        picture.logicalDpiY() != view->logicalDpiY()) {
+      painter.end();
+      picture_ = QImage();
+      QTreeWidget::paintEvent(event);
+      return;
+    }
+    picture.fill(background.color());
+    QPainter rows(&picture);
+    rows.setPen(QPen(colours.brush(view->foregroundRole()), 1));
+    rows.setBackground(background);
+    rows.setFont(view->font());
+    rows.setLayoutDirection(view->layoutDirection());
+    drawTree(&rows, QRegion(whole));
+    rows.end();
+    picture_ = std::move(picture);
+    pictureLook_ = CurrentLook(look.ratio);  // the layout above may have moved things
+  } else {
+    ++fromPicture_;
+  }
+  painter.drawImage(QPoint(0, 0), picture_);
+}
+
+}  // namespace glyphwell
