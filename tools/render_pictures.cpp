@@ -1,9 +1,11 @@
-// Renders the program's pictures to the files the program loads: the icon and the toolbar pictures
-// (PNG, from their SVG sources) and the splash picture (PPM, drawn here). The program itself shows
+// Renders the program's pictures to the files the program loads: the window icon and the toolbar
+// pictures (PAM, from their SVG sources), the splash picture (PPM, drawn here), and the icon as PNG
+// in every size for the desktop's icon theme. The program itself shows
 // only ready bitmaps, at 1x and @2x, so no SVG renderer or text layout runs before its window shows.
 // Usage: render_pictures <resources folder>   (run it again after changing a source picture)
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -15,15 +17,31 @@
 
 namespace {
 
-bool RenderSvg(const QString& svg, const QString& png, int size) {
+QImage RenderSvg(const QString& svg, int size) {
   QSvgRenderer renderer(svg);
-  if (!renderer.isValid()) return false;
+  if (!renderer.isValid()) return {};
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   renderer.render(&painter);
   painter.end();
-  return image.save(png);
+  return image;
+}
+
+// A PAM of 8-bit samples with straight alpha, which the program reads in place, uncompressed.
+bool SavePam(const QImage& image, const QString& path) {
+  if (image.isNull()) return false;
+  const QImage straight = image.convertToFormat(QImage::Format_RGBA8888);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  file.write(QStringLiteral("P7\nWIDTH %1\nHEIGHT %2\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n")
+                 .arg(straight.width())
+                 .arg(straight.height())
+                 .toLatin1());
+  for (int y = 0; y < straight.height(); ++y) {
+    file.write(reinterpret_cast<const char*>(straight.constScanLine(y)), straight.width() * 4);
+  }
+  return file.error() == QFileDevice::NoError;
 }
 
 // The splash picture on its 300 by 200 design grid.
@@ -100,12 +118,15 @@ int main(int argc, char* argv[]) {
   bool ok = true;
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     const QString source = dir.filePath(size < 22 ? "icons/glyphwell-16.svg" : "icons/glyphwell.svg");
-    ok &= RenderSvg(source, dir.filePath(QStringLiteral("icons/glyphwell-%1.png").arg(size)), size);
+    const QImage icon = RenderSvg(source, size);
+    ok &= !icon.isNull() && icon.save(dir.filePath(QStringLiteral("icons/glyphwell-%1.png").arg(size)));
+    const bool windowIcon = size != 22 && size <= 64;  // the sizes the program gives its windows
+    if (windowIcon) ok &= SavePam(icon, dir.filePath(QStringLiteral("icons/glyphwell-%1.pam").arg(size)));
   }
   for (const char* name : {"copyline", "autocopy_on", "autocopy_off", "export", "numbersystem", "font"}) {
     const QString source = dir.filePath(QStringLiteral("toolbar/%1.svg").arg(QLatin1String(name)));
-    ok &= RenderSvg(source, dir.filePath(QStringLiteral("toolbar/%1.png").arg(QLatin1String(name))), 22);
-    ok &= RenderSvg(source, dir.filePath(QStringLiteral("toolbar/%1@2x.png").arg(QLatin1String(name))), 44);
+    ok &= SavePam(RenderSvg(source, 22), dir.filePath(QStringLiteral("toolbar/%1.pam").arg(QLatin1String(name))));
+    ok &= SavePam(RenderSvg(source, 44), dir.filePath(QStringLiteral("toolbar/%1@2x.pam").arg(QLatin1String(name))));
   }
   dir.mkpath(QStringLiteral("splash"));
   ok &= RenderSplash(dir.filePath("icons/glyphwell.svg"), dir.filePath("splash/splash.ppm"), 1);

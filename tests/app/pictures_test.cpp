@@ -31,13 +31,43 @@ class PicturesTest : public QObject {
       QCOMPARE(ReadPicture(path), expected);
       ++pictures;
     }
-    QVERIFY(pictures >= 19);  // five icon sizes, twelve toolbar pictures, the splash and its twin
+    QCOMPARE(pictures, 2);  // the splash and its twin
   }
 
-  // The splash is read in place from the program, not unpacked.
+  // Qt reads no PAM; the window icon's are checked against the PNGs the icon theme gets.
+  void windowIconReadsAsItsPng() {
+    for (int size : {16, 24, 32, 48, 64}) {
+      const QString png = QStringLiteral(GLYPHWELL_RESOURCES "/icons/glyphwell-%1.png").arg(size);
+      const QImage expected = QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      QVERIFY2(!expected.isNull(), qPrintable(png));
+      QCOMPARE(ReadPicture(QStringLiteral(":/icons/glyphwell-%1.pam").arg(size)), expected);
+    }
+    for (const char* name : {"copyline", "autocopy_on", "autocopy_off", "export", "numbersystem", "font"}) {
+      const QString path = QStringLiteral(":/toolbar/%1.pam").arg(QLatin1String(name));
+      QCOMPARE(ReadPicture(path).size(), QSize(22, 22));
+      QCOMPARE(ReadPicture(path.left(path.size() - 4) + QStringLiteral("@2x.pam")).size(), QSize(44, 44));
+    }
+  }
+
+  // Straight alpha in the file, premultiplied in the picture; red, green and blue in that order.
+  void arbitraryMapReadsItsSamples() {
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(QByteArray("P7\nWIDTH 2\n# a comment\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n") +
+               QByteArray("\xff\x00\x00\xff\x00\x00\xff\x80", 8));
+    file.close();
+    const QImage image = ReadPicture(file.fileName());
+    QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(image.size(), QSize(2, 1));
+    QCOMPARE(image.pixel(0, 0), qRgba(255, 0, 0, 255));
+    QCOMPARE(qAlpha(image.pixel(1, 0)), 0x80);
+    QCOMPARE(image.pixel(1, 0), qRgba(0, 0, 0x80, 0x80));  // blue at half cover, premultiplied
+  }
+
+  // The pictures wanted before the window shows are read in place from the program, not unpacked.
   void splashIsStoredUncompressed() {
     EnsureProgramResources();
-    for (const char* path : {":/splash/splash.ppm", ":/splash/splash@2x.ppm"}) {
+    for (const char* path : {":/splash/splash.ppm", ":/splash/splash@2x.ppm", ":/toolbar/font.pam", ":/icons/glyphwell-64.pam"}) {
       QCOMPARE(QResource(QString::fromLatin1(path)).compressionAlgorithm(), QResource::NoCompression);
     }
   }
@@ -48,16 +78,21 @@ class PicturesTest : public QObject {
       QFile real(QString::fromLatin1(path));
       return real.open(QIODevice::ReadOnly) ? real.read(length) : QByteArray();
     };
-    QTest::newRow("PNG cut short") << head(":/toolbar/font.png", 200);
+    QTest::newRow("PNG cut short") << head(GLYPHWELL_RESOURCES "/icons/glyphwell-64.png", 200);
     QTest::newRow("PPM cut short") << head(":/splash/splash.ppm", 180014);
     QTest::newRow("PPM header only") << QByteArray("P6\n300 200\n255\n");
     QTest::newRow("PPM of 16-bit samples") << QByteArray("P6 1 1 65535 ") + QByteArray(6, '\0');
     QTest::newRow("PPM size past reason") << QByteArray("P6 99999999999 1 255 ") + QByteArray(30, '\0');
     QTest::newRow("PPM without a size") << QByteArray("P6 # just a comment");
+    QTest::newRow("PAM cut short") << head(":/toolbar/font.pam", 1000);
+    QTest::newRow("PAM without its end") << QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\n");
+    QTest::newRow("PAM of three samples") << QByteArray("P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\nabc");
+    QTest::newRow("PAM width not a number") << QByteArray("P7\nWIDTH 1x\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\nabcd");
+    QTest::newRow("PAM header past reason") << QByteArray("P7\n") + QByteArray(600, ' ') + QByteArray("ENDHDR\n");
   }
   void missingOrBrokenPictureIsNull() {
     QFETCH(QByteArray, bytes);
-    QVERIFY(ReadPicture(QStringLiteral(":/toolbar/none.png")).isNull());
+    QVERIFY(ReadPicture(QStringLiteral(":/toolbar/none.pam")).isNull());
     QVERIFY(!bytes.isEmpty());
     QTemporaryFile broken;
     QVERIFY(broken.open());
@@ -84,7 +119,7 @@ class PicturesTest : public QObject {
     QCOMPARE(sharp.deviceIndependentSize(), plain.deviceIndependentSize());
     QCOMPARE(sharp.size(), plain.size() * 2);
 
-    const QIcon icon = PictureIcon(QStringLiteral(":/toolbar/font.png"));
+    const QIcon icon = PictureIcon(QStringLiteral(":/toolbar/font.pam"));
     QCOMPARE(icon.pixmap(QSize(22, 22), 2.0).size(), QSize(44, 44));
     QCOMPARE(icon.pixmap(QSize(22, 22), 1.0).size(), QSize(22, 22));
   }
