@@ -77,7 +77,7 @@ void WrapInTwoLines(QLabel* label) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+MainWindow::MainWindow(AppState& state, QWidget* parent, Lists lists) : QMainWindow(parent), state_(state) {
   setObjectName("frmMain");
   setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromUtf8(kProductName.data(), kProductName.size()),
                                               QString::fromUtf8(kProductVersion.data(), kProductVersion.size())));
@@ -87,7 +87,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 
   auto* central = new QWidget(this);
   auto* layout = new QHBoxLayout(central);
-  layout->addWidget(CreateTables(), 1);
+  layout->addWidget(CreateTables(lists), 1);
   layout->addWidget(CreateOptionsPanel(), 0);
   setCentralWidget(central);
 
@@ -96,7 +96,6 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   tmrDoIt->setInterval(10);
   tmrDoIt->setSingleShot(true);
   ConnectFastSearch(*this);
-  ConnectSortHeaders(*this);
 
   // Every key pressed in this window is seen first, wherever the focus is (FocusFastSearch).
   qApp->installEventFilter(this);
@@ -224,7 +223,7 @@ void MainWindow::CreateCopyFrames() {
   tbarMain->addWidget(holder);
 }
 
-QWidget* MainWindow::CreateTables() {
+QWidget* MainWindow::CreateTables(Lists lists) {
   tsTableSelect = new QTabWidget(this);
   tsTableSelect->setObjectName("tsTableSelect");
   // Each list has its own frame; a second one around the page only costs a repaint of the whole
@@ -239,20 +238,35 @@ QWidget* MainWindow::CreateTables() {
     auto* page = new QWidget(tsTableSelect);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    QTreeWidget* list = CreateTableList(table, page);
-    layout->addWidget(list);
+    tablePages_[static_cast<int>(table) - 1] = page;
+    if (table == TableKind::Ascii || lists == Lists::All) AddTableList(table);
     tsTableSelect->addTab(page, caption);
-    switch (table) {
-      case TableKind::Ascii: lvASCII = list; break;
-      case TableKind::Html: lvHTML = list; break;
-      case TableKind::VirtualKey: lvVK = list; break;
-    }
-  }
-  for (QTreeWidget* list : {lvASCII, lvHTML, lvVK}) {
-    connect(list, &QTreeWidget::itemClicked, this, &MainWindow::OnListItemClick);
   }
   connect(tsTableSelect, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);
   return tsTableSelect;
+}
+
+void MainWindow::AddTableList(TableKind table) {
+  QWidget* page = tablePages_[static_cast<int>(table) - 1];
+  QTreeWidget* list = CreateTableList(table, page);
+  page->layout()->addWidget(list);
+  switch (table) {
+    case TableKind::Ascii: lvASCII = list; break;
+    case TableKind::Html: lvHTML = list; break;
+    case TableKind::VirtualKey: lvVK = list; break;
+  }
+  connect(list, &QTreeWidget::itemClicked, this, &MainWindow::OnListItemClick);
+  ConnectSortHeader(*this, list);
+  // A list made after the rest of the window still comes next to the one before it on Tab.
+  if (table != TableKind::Ascii) {
+    QWidget::setTabOrder(List(static_cast<TableKind>(static_cast<int>(table) - 1)), list);
+  }
+}
+
+void MainWindow::CreateOtherLists() {
+  for (TableKind table : {TableKind::Html, TableKind::VirtualKey}) {
+    if (!List(table)) AddTableList(table);
+  }
 }
 
 QWidget* MainWindow::CreateOptionsPanel() {

@@ -34,7 +34,12 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+  // Start-up builds the window in two steps: the lists of the HTML and key tables, which nothing
+  // shows before start-up ends, are made by CreateOtherLists once the window is on its way to the
+  // display. Every other caller gets the window whole.
+  enum class Lists { All, AsciiFirst };
+  explicit MainWindow(AppState& state, QWidget* parent = nullptr, Lists lists = Lists::All);
+  void CreateOtherLists();
 
   AppState& State() { return state_; }
   QTreeWidget* List(TableKind table) const;
@@ -127,7 +132,8 @@ class MainWindow : public QMainWindow {
   void CreateMenus();
   void CreateToolbar();
   void CreateCopyFrames();
-  QWidget* CreateTables();
+  QWidget* CreateTables(Lists lists);
+  void AddTableList(TableKind table);
   QWidget* CreateOptionsPanel();
   QGroupBox* CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name);
   void CreateSearchFrames();
@@ -137,6 +143,7 @@ class MainWindow : public QMainWindow {
   // The options panel has a page for the character tables and one for the key table, each laid
   // out once, so that a table switch turns the page instead of laying the whole panel out again.
   QStackedWidget* optionPages_ = nullptr;
+  std::array<QWidget*, 3> tablePages_{};  // the tab pages, by table
   QPointer<NumberConversionWindow> numberConversion_;  // owned by no window; gone once closed
 };
 

@@ -88,14 +88,11 @@ void ReorderRows(QTreeWidget* list, const std::vector<std::size_t>& order, bool 
 
 }  // namespace
 
-void ConnectSortHeaders(MainWindow& window) {
-  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
-    QTreeWidget* list = window.List(table);
-    list->setSortingEnabled(false);
-    list->header()->setSectionsClickable(true);
-    QObject::connect(list->header(), &QHeaderView::sectionClicked, &window,
-                     [&window](int logicalIndex) { SortByHeader(window, logicalIndex + 1); });
-  }
+void ConnectSortHeader(MainWindow& window, QTreeWidget* list) {
+  list->setSortingEnabled(false);
+  list->header()->setSectionsClickable(true);
+  QObject::connect(list->header(), &QHeaderView::sectionClicked, &window,
+                   [&window](int logicalIndex) { SortByHeader(window, logicalIndex + 1); });
 }
 
 void SortByHeader(MainWindow& window, int column) {

@@ -17,7 +17,7 @@ inline constexpr int kSortAsNumbers = 1;
 
 // Header clicks sort the table on show; the list's own click-to-sort stays off, so a second click
 // on the same header sorts ascending again instead of reversing.
-void ConnectSortHeaders(MainWindow& window);
+void ConnectSortHeader(MainWindow& window, QTreeWidget* list);
 
 // Sorts the table on show by the clicked column (1-based) and records the kind in SortState.
 void SortByHeader(MainWindow& window, int column);

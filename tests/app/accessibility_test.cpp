@@ -144,6 +144,30 @@ class AccessibilityTest : public QObject {
     const QStringList faults = Faults(shown);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
   }
+
+  // Start-up makes two of the lists after the rest of the window; Tab still takes the user
+  // through the window in the order of a window built whole.
+  void tabOrderAsWhenBuiltWhole() {
+    AppState state;
+    MainWindow whole(state);
+    QCOMPARE(TabOrder(window_.get()), TabOrder(&whole));
+    const QStringList order = TabOrder(&whole);
+    const qsizetype ascii = order.indexOf(QStringLiteral("lvASCII"));
+    QVERIFY(ascii > 0);
+    QCOMPARE(order.mid(ascii, 3), (QStringList{"lvASCII", "lvHTML", "lvVK"}));
+  }
+
+ private:
+  // The window's own controls that take focus by Tab, in the order Tab visits them.
+  static QStringList TabOrder(QWidget* window) {
+    QStringList order;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+      if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && !InsideQtPart(w, window)) {
+        order << w->objectName();
+      }
+    }
+    return order;
+  }
 };
 
 QTEST_MAIN(AccessibilityTest)
