@@ -35,6 +35,10 @@ class FrameStyle : public QProxyStyle {
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
 
+  // Fusion, whose item views draw nothing under an item that is neither selected nor alternate:
+  // such a cell lies on its list's plain background.
+  bool IsFusion() const;
+
   // Rows of a frame drawn from the strip: the top piece holds the title and the corners, the
   // middle piece is repeated, the bottom piece closes the frame. No piece is taller than the
   // painter draws without help from other threads.
@@ -96,7 +100,6 @@ class FrameStyle : public QProxyStyle {
     }
   };
   mutable QHash<BarKey, QPixmap> bars_;  // a null picture: a bar that did not come out opaque
-  bool IsFusion() const;
 
   mutable QHash<StripKey, QPixmap> strips_;
 };

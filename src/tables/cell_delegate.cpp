@@ -1,9 +1,15 @@
 #include "tables/cell_delegate.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+
+#include <cmath>
+
+#include "app/frame_style.h"
 
 namespace glyphwell {
 
@@ -11,6 +17,10 @@ namespace {
 
 // Beyond this many texts the cache starts again rather than grow; the tables hold far fewer.
 constexpr qsizetype kMostLayouts = 8192;
+
+// Cell pictures kept, in bytes: a few screens of cells at any pixel ratio; past that the store
+// starts again.
+constexpr qsizetype kMostCellBytes = 6 * 1024 * 1024;
 
 }  // namespace
 
@@ -21,6 +31,8 @@ void CellDelegate::KeepFont(const QFont& font) const {
   if (font == font_) return;
   layouts_.clear();
   elided_.clear();
+  cells_.clear();
+  cellBytes_ = 0;
   font_ = font;
 }
 
@@ -58,6 +70,63 @@ const QTextLayout& CellDelegate::LaidOut(const Key& key, const QFont& font) cons
   return **found;
 }
 
+bool CellDelegate::DrawKept(QPainter* painter, const QStyleOptionViewItem& option, QStyle* style,
+                            const QTextLayout& layout, QPoint textAt, const QColor& pen) const {
+  // Only a cell whose drawing starts from its list's plain background: Fusion draws nothing under
+  // an item that is not selected, alternate or given a background of its own.
+  const auto* frameStyle = qobject_cast<const FrameStyle*>(style);
+  const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget);
+  if (!frameStyle || !frameStyle->IsFusion() || !view || (option.state & QStyle::State_Selected) ||
+      (option.features & QStyleOptionViewItem::Alternate) || option.backgroundBrush.style() != Qt::NoBrush) {
+    return false;
+  }
+  const QWidget* viewport = view->viewport();
+  const QBrush background = viewport->palette().brush(viewport->backgroundRole());
+  if (background.style() != Qt::SolidPattern || !background.isOpaque()) return false;
+  // Laid down unscaled, on whole pixels, onto a picture of the same make-up as the one drawn on.
+  const QPaintEngine* engine = painter->paintEngine();
+  const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  const QTransform& placement = painter->worldTransform();
+  if (!device || device->devType() != QInternal::Image || !PlainPainter(painter) ||
+      placement.dx() != std::round(placement.dx()) || placement.dy() != std::round(placement.dy())) {
+    return false;
+  }
+  const qreal ratio = device->devicePixelRatio();
+  if (ratio != std::round(ratio)) return false;
+  const QImage::Format format = static_cast<const QImage*>(device)->format();
+
+  const CellKey key{layout.text(), option.rect.size(), textAt, pen.rgba(), background.color().rgba(),
+                    static_cast<int>(option.state), static_cast<int>(layout.textOption().alignment()),
+                    static_cast<int>(layout.textOption().textDirection()), ratio, static_cast<int>(format)};
+  auto found = cells_.find(key);
+  if (found == cells_.end()) {
+    if (cellBytes_ >= kMostCellBytes) {
+      cells_.clear();
+      cellBytes_ = 0;
+    }
+    cells_.insert(key, QImage());  // drawn directly this once; a cell seen once may never come back
+    return false;
+  }
+  if (found->isNull()) {
+    QImage picture(option.rect.size() * ratio, format);
+    if (picture.isNull()) return false;
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(background.color());
+    QPainter cell(&picture);
+    cell.setRenderHints(painter->renderHints());
+    QStyleOptionViewItem atOrigin = option;
+    atOrigin.rect.moveTo(0, 0);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &atOrigin, &cell, option.widget);
+    cell.setPen(pen);
+    layout.draw(&cell, textAt);
+    cell.end();
+    cellBytes_ += picture.sizeInBytes();
+    *found = std::move(picture);
+  }
+  painter->drawImage(option.rect.topLeft(), *found);
+  return true;
+}
+
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem opt = option;
   initStyleOption(&opt, index);
@@ -90,15 +159,20 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     return;
   }
 
+  QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+  const QColor pen =
+      opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
+  const QSize size(textRect.width(), static_cast<int>(line.height()));
+  const QRect placed = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment & Qt::AlignVertical_Mask, size, textRect);
+  const QPoint textAt(textRect.x(), placed.top());
+  if (DrawKept(painter, opt, style, *layout, textAt - opt.rect.topLeft(), pen)) return;
+
   painter->save();
   painter->setClipRect(opt.rect);
   style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-  QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-  if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
-  painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-  const QSize size(textRect.width(), static_cast<int>(line.height()));
-  const QRect placed = QStyle::alignedRect(Qt::LeftToRight, opt.displayAlignment & Qt::AlignVertical_Mask, size, textRect);
-  layout->draw(painter, QPointF(textRect.x(), placed.top()));
+  painter->setPen(pen);
+  layout->draw(painter, textAt);
   painter->restore();
 }
 

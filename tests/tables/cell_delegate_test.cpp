@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/frame_style.h"
 #include "tables/cell_delegate.h"
 #include "tables/table_lists.h"
 
@@ -16,11 +17,15 @@ using namespace glyphwell;
 class CellDelegateTest : public QObject {
   Q_OBJECT
 
+  // The list drawn into a picture as the window's own picture is drawn to (of the screen's ratio,
+  // opaque), which lets kept cell pictures be used.
   static QImage Drawn(QTreeWidget* list, QAbstractItemDelegate* delegate) {
     list->setItemDelegate(delegate);
-    list->viewport()->update();
-    QApplication::processEvents();
-    return list->viewport()->grab().toImage();
+    QWidget* viewport = list->viewport();
+    QImage drawn(viewport->size() * viewport->devicePixelRatio(), QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(viewport->devicePixelRatio());
+    viewport->render(&drawn);
+    return drawn;
   }
 
   static int DifferentPixels(const QImage& a, const QImage& b) {
@@ -33,6 +38,9 @@ class CellDelegateTest : public QObject {
   }
 
  private slots:
+  // The program's style: cells come from kept pictures only under it.
+  void initTestCase() { InstallFrameStyle(); }
+
   void drawsAsTheStandardDelegate_data() {
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("selectedRow");
@@ -84,13 +92,16 @@ class CellDelegateTest : public QObject {
       chosen.fromString(font);
       list->setFont(chosen);
     }
+    // Three times: the second drawing comes from the kept texts and makes the cells' pictures,
+    // the third is laid down from them.
     const QImage ours = Drawn(list.get(), list->itemDelegate());
-    // Twice, so that the second drawing comes from the kept texts.
     const QImage oursAgain = Drawn(list.get(), list->itemDelegate());
+    const QImage fromPictures = Drawn(list.get(), list->itemDelegate());
     QStyledItemDelegate standard;
     const QImage theirs = Drawn(list.get(), &standard);
     QCOMPARE(DifferentPixels(ours, theirs), 0);
     QCOMPARE(DifferentPixels(oursAgain, theirs), 0);
+    QCOMPARE(DifferentPixels(fromPictures, theirs), 0);
   }
 };
 

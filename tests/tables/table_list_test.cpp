@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/frame_style.h"
 #include "tables/table_list.h"
 #include "tables/table_lists.h"
 
@@ -45,6 +46,8 @@ class TableListTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { InstallFrameStyle(); }  // the program's style, whose cells come from pictures too
+
   void init() {
     tabs_ = std::make_unique<QTabWidget>();
     list_ = static_cast<TableList*>(CreateTableList(TableKind::Ascii, nullptr));
