@@ -70,6 +70,14 @@ TableList::TableList(QWidget* parent) : QTreeWidget(parent) {
   WatchSelection();
 }
 
+TableList::~TableList() {
+  // The rows, header and selection outlive this part of the list and still signal as they go.
+  for (QObject* watched : {static_cast<QObject*>(model()), static_cast<QObject*>(header()),
+                           static_cast<QObject*>(selectionModel())}) {
+    if (watched) disconnect(watched, nullptr, this, nullptr);
+  }
+}
+
 void TableList::WatchSelection() {
   if (QItemSelectionModel* selection = selectionModel()) {
     const auto stale = [this] { Stale(); };

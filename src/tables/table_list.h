@@ -17,6 +17,7 @@ class TableList : public QTreeWidget {
 
  public:
   explicit TableList(QWidget* parent = nullptr);
+  ~TableList() override;
 
   void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
