@@ -100,7 +100,7 @@ bool CellDelegate::DrawKept(QPainter* painter, const QStyleOptionViewItem& optio
                     static_cast<int>(layout.textOption().textDirection()), ratio, static_cast<int>(format)};
   auto found = cells_.find(key);
   if (found == cells_.end()) {
-    if (cellBytes_ >= kMostCellBytes) {
+    if (cellBytes_ >= kMostCellBytes || cells_.size() >= kMostLayouts) {
       cells_.clear();
       cellBytes_ = 0;
     }

@@ -1,6 +1,7 @@
 #include "tables/table_list.h"
 
 #include <QHeaderView>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -26,8 +27,6 @@ bool Harmless(QEvent::Type type) {
     case QEvent::Resize:  // the size is part of the look
     case QEvent::UpdateRequest:
     case QEvent::UpdateLater:
-    case QEvent::Polish:
-    case QEvent::PolishRequest:
     case QEvent::ChildAdded:
     case QEvent::ChildPolished:
     case QEvent::ChildRemoved:
@@ -38,7 +37,6 @@ bool Harmless(QEvent::Type type) {
     case QEvent::StatusTip:
     case QEvent::ToolTip:
     case QEvent::WhatsThis:
-    case QEvent::DynamicPropertyChange:
     case QEvent::FocusAboutToChange:
     case QEvent::FocusIn:  // focus is part of the look
     case QEvent::FocusOut:
@@ -124,6 +122,7 @@ void TableList::paintEvent(QPaintEvent* event) {
   bool keep = afterShow && shows_ >= 2 && (QRegion(whole) - event->region()).isEmpty() &&
               background.style() == Qt::SolidPattern && background.isOpaque();
   QPainter painter;
+  QImage::Format format = QImage::Format_Invalid;
   if (keep) {
     painter.begin(view);
     // A grab into a picture of another ratio draws the style's own pictures scaled; drawn afresh
@@ -131,6 +130,11 @@ void TableList::paintEvent(QPaintEvent* event) {
     // ratio the list's place need not fall on whole pixels, and laying a picture down could blur.
     const qreal ratio = view->devicePixelRatio();
     keep = PlainPainter(&painter) && TargetRatio(&painter) == ratio && ratio == std::floor(ratio);
+    // The picture is of the make-up of the one really drawn on, so that glyphs blend alike.
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (device && device->devType() == QInternal::Image) format = static_cast<const QImage*>(device)->format();
+    keep = keep && format != QImage::Format_Invalid;
   }
   if (!keep) {
     if (painter.isActive()) painter.end();
@@ -139,11 +143,11 @@ void TableList::paintEvent(QPaintEvent* event) {
     return;
   }
   const Look look = CurrentLook(view->devicePixelRatio());
-  if (picture_.isNull() || !(look == pictureLook_)) {
+  if (picture_.isNull() || !(look == pictureLook_) || picture_.format() != format) {
     // Drawn exactly as the list draws itself: onto a picture filled as the window fills the
     // list, with the font sized for the same dots per inch and the painter set up as for a widget.
     executeDelayedItemsLayout();
-    QImage picture(whole.size() * look.ratio, QImage::Format_RGB32);
+    QImage picture(whole.size() * look.ratio, format);
     picture.setDevicePixelRatio(look.ratio);
     picture.setDotsPerMeterX(qRound(view->logicalDpiX() / 0.0254));
     picture.setDotsPerMeterY(qRound(view->logicalDpiY() / 0.0254));
