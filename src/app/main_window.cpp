@@ -77,7 +77,7 @@ void WrapInTwoLines(QLabel* label) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& state, QWidget* parent, Lists lists) : QMainWindow(parent), state_(state) {
+MainWindow::MainWindow(AppState& state, QWidget* parent, Parts parts) : QMainWindow(parent), state_(state) {
   setObjectName("frmMain");
   setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromUtf8(kProductName.data(), kProductName.size()),
                                               QString::fromUtf8(kProductVersion.data(), kProductVersion.size())));
@@ -87,15 +87,15 @@ MainWindow::MainWindow(AppState& state, QWidget* parent, Lists lists) : QMainWin
 
   auto* central = new QWidget(this);
   auto* layout = new QHBoxLayout(central);
-  layout->addWidget(CreateTables(lists), 1);
-  layout->addWidget(CreateOptionsPanel(), 0);
+  layout->addWidget(CreateTables(parts), 1);
+  layout->addWidget(CreateOptionsPanel(parts), 0);
   setCentralWidget(central);
 
   tmrDoIt = new QTimer(this);
   tmrDoIt->setObjectName("tmrDoIt");
   tmrDoIt->setInterval(10);
   tmrDoIt->setSingleShot(true);
-  ConnectFastSearch(*this);
+  if (parts == Parts::All) ConnectFastSearch(*this);
 
   // Every key pressed in this window is seen first, wherever the focus is (FocusFastSearch).
   qApp->installEventFilter(this);
@@ -223,7 +223,7 @@ void MainWindow::CreateCopyFrames() {
   tbarMain->addWidget(holder);
 }
 
-QWidget* MainWindow::CreateTables(Lists lists) {
+QWidget* MainWindow::CreateTables(Parts parts) {
   tsTableSelect = new QTabWidget(this);
   tsTableSelect->setObjectName("tsTableSelect");
   // Each list has its own frame; a second one around the page only costs a repaint of the whole
@@ -239,7 +239,7 @@ QWidget* MainWindow::CreateTables(Lists lists) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     tablePages_[static_cast<int>(table) - 1] = page;
-    if (table == TableKind::Ascii || lists == Lists::All) AddTableList(table);
+    if (table == TableKind::Ascii || parts == Parts::All) AddTableList(table);
     tsTableSelect->addTab(page, caption);
   }
   connect(tsTableSelect, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);
@@ -263,32 +263,49 @@ void MainWindow::AddTableList(TableKind table) {
   }
 }
 
-void MainWindow::CreateOtherLists() {
-  for (TableKind table : {TableKind::Html, TableKind::VirtualKey}) {
-    if (!List(table)) AddTableList(table);
+void MainWindow::CreateRemainingParts() {
+  if (lvVK) return;  // built whole
+  for (TableKind table : {TableKind::Html, TableKind::VirtualKey}) AddTableList(table);
+  // Made last, as in a window built whole, so Tab reaches them in the same order.
+  CreateRemainingOptions();
+  ConnectFastSearch(*this);
+  // What stands on a page already on screen is shown now, not once start-up returns to the event
+  // loop (Qt's own way for a widget added to a shown one).
+  for (QWidget* part : {static_cast<QWidget*>(lvHTML), static_cast<QWidget*>(lvVK), static_cast<QWidget*>(fraKeys),
+                        static_cast<QWidget*>(fraToolsASCIIHTML), static_cast<QWidget*>(fraVKFastSearch)}) {
+    if (part->parentWidget()->isVisible()) part->show();
   }
 }
 
-QWidget* MainWindow::CreateOptionsPanel() {
+QWidget* MainWindow::CreateOptionsPanel(Parts parts) {
   fraRightMenu = new QGroupBox(tr("Options"), this);
   fraRightMenu->setObjectName("fraRightMenu");
   fraRightMenu->setFixedWidth(TwipsToPixels(2985));
   auto* layout = new QVBoxLayout(fraRightMenu);
-  fraDisplay = CreateCategoryFrame(CategoryGroup::Character, tr("&Display"), "fraDisplay");
-  fraKeys = CreateCategoryFrame(CategoryGroup::Key, tr("Display"), "fraKeys");
-  CreateSearchFrames();
   optionPages_ = new QStackedWidget(fraRightMenu);
-  for (auto [categories, search] : {std::pair<QWidget*, QWidget*>{fraDisplay, fraToolsASCIIHTML}, {fraKeys, fraVKFastSearch}}) {
-    auto* page = new QWidget(optionPages_);
+  for (QWidget*& page : optionPagesByGroup_) {
+    page = new QWidget(optionPages_);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(categories);
-    pageLayout->addWidget(search);
-    pageLayout->addStretch(1);
     optionPages_->addWidget(page);
   }
+  fraDisplay = CreateCategoryFrame(CategoryGroup::Character, tr("&Display"), "fraDisplay");
+  optionPagesByGroup_[0]->layout()->addWidget(fraDisplay);
+  if (parts == Parts::All) CreateRemainingOptions();
   layout->addWidget(optionPages_);
   return fraRightMenu;
+}
+
+void MainWindow::CreateRemainingOptions() {
+  fraKeys = CreateCategoryFrame(CategoryGroup::Key, tr("Display"), "fraKeys");
+  CreateSearchFrames();
+  const std::pair<QWidget*, QWidget*> pages[] = {{nullptr, fraToolsASCIIHTML}, {fraKeys, fraVKFastSearch}};
+  for (int group = 0; group < 2; ++group) {
+    auto* pageLayout = static_cast<QVBoxLayout*>(optionPagesByGroup_[group]->layout());
+    if (QWidget* categories = pages[group].first) pageLayout->addWidget(categories);
+    pageLayout->addWidget(pages[group].second);
+    pageLayout->addStretch(1);
+  }
 }
 
 QGroupBox* MainWindow::CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name) {

@@ -34,12 +34,13 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Start-up builds the window in two steps: the lists of the HTML and key tables, which nothing
-  // shows before start-up ends, are made by CreateOtherLists once the window is on its way to the
-  // display. Every other caller gets the window whole.
-  enum class Lists { All, AsciiFirst };
-  explicit MainWindow(AppState& state, QWidget* parent = nullptr, Lists lists = Lists::All);
-  void CreateOtherLists();
+  // Start-up builds the window in two steps: what nothing needs before start-up ends (the lists of
+  // the HTML and key tables, the key table's categories and both search frames) is made by
+  // CreateRemainingParts once the window is on its way to the display. Every other caller gets the
+  // window whole.
+  enum class Parts { All, FirstShown };
+  explicit MainWindow(AppState& state, QWidget* parent = nullptr, Parts parts = Parts::All);
+  void CreateRemainingParts();
 
   AppState& State() { return state_; }
   QTreeWidget* List(TableKind table) const;
@@ -132,9 +133,10 @@ class MainWindow : public QMainWindow {
   void CreateMenus();
   void CreateToolbar();
   void CreateCopyFrames();
-  QWidget* CreateTables(Lists lists);
+  QWidget* CreateTables(Parts parts);
   void AddTableList(TableKind table);
-  QWidget* CreateOptionsPanel();
+  QWidget* CreateOptionsPanel(Parts parts);
+  void CreateRemainingOptions();
   QGroupBox* CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name);
   void CreateSearchFrames();
   void ShowOptionsFor(TableKind table);
@@ -144,6 +146,7 @@ class MainWindow : public QMainWindow {
   // out once, so that a table switch turns the page instead of laying the whole panel out again.
   QStackedWidget* optionPages_ = nullptr;
   std::array<QWidget*, 3> tablePages_{};  // the tab pages, by table
+  std::array<QWidget*, 2> optionPagesByGroup_{};  // the characters' page, the keys' page
   QPointer<NumberConversionWindow> numberConversion_;  // owned by no window; gone once closed
 };
 

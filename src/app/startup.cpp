@@ -51,7 +51,7 @@ std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) 
   state.SettingsPath = state.AppFolder + QStringLiteral("settings.ini");
   if (!FileExists(state.SettingsPath)) WriteDefaultSettings(state);
 
-  auto window = std::make_unique<MainWindow>(state, nullptr, MainWindow::Lists::AsciiFirst);
+  auto window = std::make_unique<MainWindow>(state, nullptr, MainWindow::Parts::FirstShown);
   RestoreWindowPlacement(*window);
   window->show();
   // Hand the map request to the display now: the window stands behind the splash while the
@@ -63,7 +63,7 @@ std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) 
   // program was under the pointer before this, bar the splash for those few milliseconds.
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   FlushToDisplay();
-  window->CreateOtherLists();
+  window->CreateRemainingParts();
   LoadSettings(*window);
   SetAlwaysOnTop(splash, true);  // above the main window just shown
   BuildAllTables(*window);
