@@ -41,6 +41,7 @@ std::unique_ptr<MainWindow> Main(AppState& state) { return Main(state, QCoreAppl
 
 std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) {
   InstallFrameStyle();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   state.Loading = true;
   QPointer<SplashWindow> splash = new SplashWindow();
   ShowAndPaint(*splash);
@@ -57,11 +58,6 @@ std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) 
   // Hand the map request to the display now: the window stands behind the splash while the
   // tables are built, instead of appearing only once start-up returns to the event loop. No event
   // is handled on the way, so nothing the user does is acted on before start-up ends.
-  FlushToDisplay();
-  // The busy pointer only once the window is on its way: the first use of a pointer shape reads it
-  // from the cursor theme, a millisecond here that held back every window before. No window of the
-  // program was under the pointer before this, bar the splash for those few milliseconds.
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   FlushToDisplay();
   window->CreateRemainingParts();
   LoadSettings(*window);
