@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/program_icon.h"
 
@@ -55,6 +57,25 @@ qreal TargetRatio(QPainter* painter) {
 bool PlainPainter(const QPainter* painter) {
   return painter->worldTransform().type() <= QTransform::TxTranslate && painter->opacity() == 1.0 &&
          painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+const QImage* ExactTarget(QPainter* painter) {
+  const QPaintEngine* engine = painter->paintEngine();
+  const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image || !PlainPainter(painter)) return nullptr;
+  const QTransform& placement = painter->worldTransform();
+  const qreal ratio = device->devicePixelRatio();
+  if (placement.dx() != std::round(placement.dx()) || placement.dy() != std::round(placement.dy()) ||
+      ratio != std::round(ratio)) {
+    return nullptr;
+  }
+  return static_cast<const QImage*>(device);
+}
+
+std::optional<QColor> SolidBackground(const QWidget* widget) {
+  const QBrush fill = widget->palette().brush(widget->backgroundRole());
+  if (fill.style() != Qt::SolidPattern || !fill.isOpaque()) return std::nullopt;
+  return fill.color();
 }
 
 FrameStyle::FrameStyle(QStyle* base) : QProxyStyle(base) {}

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
+#include <optional>
+
 namespace glyphwell {
 
 // The desktop's own style, with changes of method and none of looks: a tall group box frame is
@@ -111,6 +113,14 @@ qreal TargetRatio(QPainter* painter);
 // A painter that lays a kept picture down exactly as the drawing it replaces: no scaling, no
 // fading, plain "over".
 bool PlainPainter(const QPainter* painter);
+
+// The picture really painted on, when a kept picture of the same make-up can be laid on it exactly
+// as the drawing it replaces: a plain painter, on whole pixels, at a whole pixel ratio. Null when
+// the painter draws on anything else.
+const QImage* ExactTarget(QPainter* painter);
+
+// The colour a widget is filled with before it paints, when that fill is one opaque colour.
+std::optional<QColor> SolidBackground(const QWidget* widget);
 
 // Wraps the application's style (the one the desktop, -style or QT_STYLE_OVERRIDE chose) in a
 // FrameStyle, once; widgets made afterwards use it.

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "app/about_window.h"
 #include "app/placement.h"
@@ -238,23 +239,18 @@ QWidget* MainWindow::CreateTables(Parts parts) {
     auto* page = new QWidget(tsTableSelect);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    tablePages_[static_cast<int>(table) - 1] = page;
-    if (table == TableKind::Ascii || parts == Parts::All) AddTableList(table);
     tsTableSelect->addTab(page, caption);
+    if (table == TableKind::Ascii || parts == Parts::All) AddTableList(table);
   }
   connect(tsTableSelect, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);
   return tsTableSelect;
 }
 
 void MainWindow::AddTableList(TableKind table) {
-  QWidget* page = tablePages_[static_cast<int>(table) - 1];
+  QWidget* page = tsTableSelect->widget(static_cast<int>(table) - 1);
   QTreeWidget* list = CreateTableList(table, page);
   page->layout()->addWidget(list);
-  switch (table) {
-    case TableKind::Ascii: lvASCII = list; break;
-    case TableKind::Html: lvHTML = list; break;
-    case TableKind::VirtualKey: lvVK = list; break;
-  }
+  *OfTable(table, &lvASCII, &lvHTML, &lvVK) = list;
   connect(list, &QTreeWidget::itemClicked, this, &MainWindow::OnListItemClick);
   ConnectSortHeader(*this, list);
   // A list made after the rest of the window still comes next to the one before it on Tab.
@@ -271,8 +267,7 @@ void MainWindow::CreateRemainingParts() {
   ConnectFastSearch(*this);
   // What stands on a page already on screen is shown now, not once start-up returns to the event
   // loop (Qt's own way for a widget added to a shown one).
-  for (QWidget* part : {static_cast<QWidget*>(lvHTML), static_cast<QWidget*>(lvVK), static_cast<QWidget*>(fraKeys),
-                        static_cast<QWidget*>(fraToolsASCIIHTML), static_cast<QWidget*>(fraVKFastSearch)}) {
+  for (QWidget* part : std::initializer_list<QWidget*>{lvHTML, lvVK, fraKeys, fraToolsASCIIHTML, fraVKFastSearch}) {
     if (part->parentWidget()->isVisible()) part->show();
   }
 }
@@ -283,14 +278,14 @@ QWidget* MainWindow::CreateOptionsPanel(Parts parts) {
   fraRightMenu->setFixedWidth(TwipsToPixels(2985));
   auto* layout = new QVBoxLayout(fraRightMenu);
   optionPages_ = new QStackedWidget(fraRightMenu);
-  for (QWidget*& page : optionPagesByGroup_) {
-    page = new QWidget(optionPages_);
-    auto* pageLayout = new QVBoxLayout(page);
+  for (int page = 0; page < 2; ++page) {  // the character tables', the key table's
+    auto* holder = new QWidget(optionPages_);
+    auto* pageLayout = new QVBoxLayout(holder);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    optionPages_->addWidget(page);
+    optionPages_->addWidget(holder);
   }
   fraDisplay = CreateCategoryFrame(CategoryGroup::Character, tr("&Display"), "fraDisplay");
-  optionPagesByGroup_[0]->layout()->addWidget(fraDisplay);
+  optionPages_->widget(0)->layout()->addWidget(fraDisplay);
   if (parts == Parts::All) CreateRemainingOptions();
   layout->addWidget(optionPages_);
   return fraRightMenu;
@@ -299,13 +294,13 @@ QWidget* MainWindow::CreateOptionsPanel(Parts parts) {
 void MainWindow::CreateRemainingOptions() {
   fraKeys = CreateCategoryFrame(CategoryGroup::Key, tr("Display"), "fraKeys");
   CreateSearchFrames();
-  const std::pair<QWidget*, QWidget*> pages[] = {{nullptr, fraToolsASCIIHTML}, {fraKeys, fraVKFastSearch}};
-  for (int group = 0; group < 2; ++group) {
-    auto* pageLayout = static_cast<QVBoxLayout*>(optionPagesByGroup_[group]->layout());
-    if (QWidget* categories = pages[group].first) pageLayout->addWidget(categories);
-    pageLayout->addWidget(pages[group].second);
-    pageLayout->addStretch(1);
-  }
+  auto* characters = static_cast<QVBoxLayout*>(optionPages_->widget(0)->layout());
+  characters->addWidget(fraToolsASCIIHTML);
+  characters->addStretch(1);
+  auto* keys = static_cast<QVBoxLayout*>(optionPages_->widget(1)->layout());
+  keys->addWidget(fraKeys);
+  keys->addWidget(fraVKFastSearch);
+  keys->addStretch(1);
 }
 
 QGroupBox* MainWindow::CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name) {

@@ -145,8 +145,6 @@ class MainWindow : public QMainWindow {
   // The options panel has a page for the character tables and one for the key table, each laid
   // out once, so that a table switch turns the page instead of laying the whole panel out again.
   QStackedWidget* optionPages_ = nullptr;
-  std::array<QWidget*, 3> tablePages_{};  // the tab pages, by table
-  std::array<QWidget*, 2> optionPagesByGroup_{};  // the characters' page, the keys' page
   QPointer<NumberConversionWindow> numberConversion_;  // owned by no window; gone once closed
 };
 

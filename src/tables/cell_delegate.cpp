@@ -2,12 +2,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
-
-#include <cmath>
 
 #include "app/frame_style.h"
 
@@ -80,22 +77,14 @@ bool CellDelegate::DrawKept(QPainter* painter, const QStyleOptionViewItem& optio
       (option.features & QStyleOptionViewItem::Alternate) || option.backgroundBrush.style() != Qt::NoBrush) {
     return false;
   }
-  const QWidget* viewport = view->viewport();
-  const QBrush background = viewport->palette().brush(viewport->backgroundRole());
-  if (background.style() != Qt::SolidPattern || !background.isOpaque()) return false;
+  const std::optional<QColor> background = SolidBackground(view->viewport());
   // Laid down unscaled, on whole pixels, onto a picture of the same make-up as the one drawn on.
-  const QPaintEngine* engine = painter->paintEngine();
-  const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-  const QTransform& placement = painter->worldTransform();
-  if (!device || device->devType() != QInternal::Image || !PlainPainter(painter) ||
-      placement.dx() != std::round(placement.dx()) || placement.dy() != std::round(placement.dy())) {
-    return false;
-  }
-  const qreal ratio = device->devicePixelRatio();
-  if (ratio != std::round(ratio)) return false;
-  const QImage::Format format = static_cast<const QImage*>(device)->format();
+  const QImage* target = ExactTarget(painter);
+  if (!background || !target) return false;
+  const qreal ratio = target->devicePixelRatio();
+  const QImage::Format format = target->format();
 
-  const CellKey key{layout.text(), option.rect.size(), textAt, pen.rgba(), background.color().rgba(),
+  const CellKey key{layout.text(), option.rect.size(), textAt, pen.rgba(), background->rgba(),
                     static_cast<int>(option.state), static_cast<int>(layout.textOption().alignment()),
                     static_cast<int>(layout.textOption().textDirection()), ratio, static_cast<int>(format)};
   auto found = cells_.find(key);
@@ -111,7 +100,7 @@ bool CellDelegate::DrawKept(QPainter* painter, const QStyleOptionViewItem& optio
     QImage picture(option.rect.size() * ratio, format);
     if (picture.isNull()) return false;
     picture.setDevicePixelRatio(ratio);
-    picture.fill(background.color());
+    picture.fill(*background);
     QPainter cell(&picture);
     cell.setRenderHints(painter->renderHints());
     QStyleOptionViewItem atOrigin = option;

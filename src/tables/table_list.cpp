@@ -1,12 +1,11 @@
 #include "tables/table_list.h"
 
 #include <QHeaderView>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
-#include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "app/frame_style.h"
@@ -49,7 +48,7 @@ bool Harmless(QEvent::Type type) {
 }  // namespace
 
 TableList::TableList(QWidget* parent) : QTreeWidget(parent) {
-  const auto stale = [this] { Stale(); };
+  const auto stale = &TableList::Stale;
   QAbstractItemModel* rows = model();
   connect(rows, &QAbstractItemModel::dataChanged, this, stale);
   connect(rows, &QAbstractItemModel::headerDataChanged, this, stale);
@@ -70,15 +69,14 @@ TableList::TableList(QWidget* parent) : QTreeWidget(parent) {
 
 TableList::~TableList() {
   // The rows, header and selection outlive this part of the list and still signal as they go.
-  for (QObject* watched : {static_cast<QObject*>(model()), static_cast<QObject*>(header()),
-                           static_cast<QObject*>(selectionModel())}) {
+  for (QObject* watched : std::initializer_list<QObject*>{model(), header(), selectionModel()}) {
     if (watched) disconnect(watched, nullptr, this, nullptr);
   }
 }
 
 void TableList::WatchSelection() {
   if (QItemSelectionModel* selection = selectionModel()) {
-    const auto stale = [this] { Stale(); };
+    const auto stale = &TableList::Stale;
     connect(selection, &QItemSelectionModel::selectionChanged, this, stale);
     connect(selection, &QItemSelectionModel::currentChanged, this, stale);
   }
@@ -116,52 +114,49 @@ void TableList::paintEvent(QPaintEvent* event) {
   const bool afterShow = std::exchange(justShown_, false);
   QWidget* view = viewport();
   const QRect whole = view->rect();
-  const QPalette& colours = view->palette();
-  const QBrush background = colours.brush(view->backgroundRole());
+  const std::optional<QColor> background = SolidBackground(view);
+  // The picture is sized for the same dots per inch as the list, or its texts would not match.
+  const int dotsPerMeterX = qRound(view->logicalDpiX() / 0.0254);
+  const int dotsPerMeterY = qRound(view->logicalDpiY() / 0.0254);
   // The first time the list is shown there is nothing to gain: it may never be hidden again.
-  bool keep = afterShow && shows_ >= 2 && (QRegion(whole) - event->region()).isEmpty() &&
-              background.style() == Qt::SolidPattern && background.isOpaque();
+  bool keep = afterShow && shows_ >= 2 && (QRegion(whole) - event->region()).isEmpty() && background &&
+              qRound(dotsPerMeterX * 0.0254) == view->logicalDpiX() &&
+              qRound(dotsPerMeterY * 0.0254) == view->logicalDpiY();
   QPainter painter;
-  QImage::Format format = QImage::Format_Invalid;
+  const QImage* target = nullptr;
   if (keep) {
     painter.begin(view);
     // A grab into a picture of another ratio draws the style's own pictures scaled; drawn afresh
-    // at that ratio they would come out sharper than the list itself draws them. At a fractional
-    // ratio the list's place need not fall on whole pixels, and laying a picture down could blur.
-    const qreal ratio = view->devicePixelRatio();
-    keep = PlainPainter(&painter) && TargetRatio(&painter) == ratio && ratio == std::floor(ratio);
-    // The picture is of the make-up of the one really drawn on, so that glyphs blend alike.
-    const QPaintEngine* engine = painter.paintEngine();
-    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-    if (device && device->devType() == QInternal::Image) format = static_cast<const QImage*>(device)->format();
-    keep = keep && format != QImage::Format_Invalid;
+    // at that ratio they would come out sharper than the list itself draws them.
+    target = ExactTarget(&painter);
+    keep = target && target->devicePixelRatio() == view->devicePixelRatio();
   }
-  if (!keep) {
+  const auto drawAfresh = [&] {
     if (painter.isActive()) painter.end();
     picture_ = QImage();
     QTreeWidget::paintEvent(event);
+  };
+  if (!keep) {
+    drawAfresh();
     return;
   }
   const Look look = CurrentLook(view->devicePixelRatio());
-  if (picture_.isNull() || !(look == pictureLook_) || picture_.format() != format) {
-    // Drawn exactly as the list draws itself: onto a picture filled as the window fills the
-    // list, with the font sized for the same dots per inch and the painter set up as for a widget.
+  if (picture_.isNull() || !(look == pictureLook_) || picture_.format() != target->format()) {
+    // Drawn exactly as the list draws itself: onto a picture of the make-up of the one really drawn
+    // on, filled as the window fills the list, with the painter set up as for a widget.
     executeDelayedItemsLayout();
-    QImage picture(whole.size() * look.ratio, format);
+    QImage picture(whole.size() * look.ratio, target->format());
     picture.setDevicePixelRatio(look.ratio);
-    picture.setDotsPerMeterX(qRound(view->logicalDpiX() / 0.0254));
-    picture.setDotsPerMeterY(qRound(view->logicalDpiY() / 0.0254));
-    if (picture.isNull() || picture.logicalDpiX() != view->logicalDpiX() ||
-        picture.logicalDpiY() != view->logicalDpiY()) {
-      painter.end();
-      picture_ = QImage();
-      QTreeWidget::paintEvent(event);
+    picture.setDotsPerMeterX(dotsPerMeterX);
+    picture.setDotsPerMeterY(dotsPerMeterY);
+    if (picture.isNull()) {
+      drawAfresh();
       return;
     }
-    picture.fill(background.color());
+    picture.fill(*background);
     QPainter rows(&picture);
-    rows.setPen(QPen(colours.brush(view->foregroundRole()), 1));
-    rows.setBackground(background);
+    rows.setPen(QPen(view->palette().brush(view->foregroundRole()), 1));
+    rows.setBackground(*background);
     rows.setFont(view->font());
     rows.setLayoutDirection(view->layoutDirection());
     drawTree(&rows, QRegion(whole));
