@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
 namespace glyphwell {
@@ -20,6 +21,12 @@ void SetAlwaysOnTop(QWidget* window, bool onTop) {
     return;
   }
   window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // not shown yet: nothing to keep in place
+}
+
+std::jthread ReadFontConfigurationAhead() {
+  // The library makes its configuration once and keeps it for the process, whichever thread
+  // asks first; a second reader meanwhile only repeats the work.
+  return std::jthread([] { FcInit(); });
 }
 
 void FlushToDisplay() {
