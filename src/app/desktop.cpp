@@ -18,6 +18,9 @@ void SetAlwaysOnTop(QWidget* window, bool onTop) {
   // the window and let the window manager place it anew.
   if (QWindow* handle = window->windowHandle()) {
     handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Entering the band brings the window to the front at once, also where no window manager
+    // keeps the band (a bare X server would leave it behind a window shown after it).
+    if (onTop && handle->isVisible()) handle->raise();
     return;
   }
   window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // not shown yet: nothing to keep in place

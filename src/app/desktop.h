@@ -7,7 +7,8 @@ class QWidget;
 
 namespace glyphwell {
 
-// Moves a window into or out of the topmost band, keeping its place and size. Errors are ignored.
+// Moves a window into or out of the topmost band, keeping its place and size; entering the band
+// brings it to the front. Errors are ignored.
 void SetAlwaysOnTop(QWidget* window, bool onTop);
 
 // Reads the desktop's font configuration on a thread of its own, to be started before the

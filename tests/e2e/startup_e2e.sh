@@ -10,7 +10,22 @@ run_under_xvfb "$0" "$@"
 
 prepare_program_folder "$binary"   # a folder of its own, so its settings.ini lands there
 
-start_program
+# The splash stands above the main window once that is shown, until it closes; there is no
+# window manager here to keep the topmost band, so the program must bring it forward itself.
+# Window lists come top first; the splash is the titled "Glyphwell" window with a class.
+"$work/glyphwell" &
+pid=$!
+splash_above=
+for ((i = 0; i < 3000; i++)); do
+  tree=$(xwininfo -root -children 2>/dev/null || true)
+  main_at=$(grep -n -m 1 '"Glyphwell 1\.0": ("' <<<"$tree" | cut -d: -f1 || true)
+  splash_at=$(grep -n -m 1 '"Glyphwell": ("' <<<"$tree" | cut -d: -f1 || true)
+  if [ -n "$main_at" ] && [ -n "$splash_at" ] && [ "$splash_at" -lt "$main_at" ]; then splash_above=1; break; fi
+  if [ -n "$main_at" ] && [ -z "$splash_at" ]; then break; fi  # the splash has closed
+  sleep 0.01
+done
+[ -n "$splash_above" ] || { echo "the splash never stood above the main window"; exit 1; }
+win=$(wait_for_window '^Glyphwell 1\.0$' 30) || { echo "main window never appeared"; exit 1; }
 sleep 1
 import -window root "$out/e2e_startup.png"
 echo "screenshot: $out/e2e_startup.png"
