@@ -31,10 +31,19 @@ run_under_xvfb() {
 }
 
 # Starts the program from $work and waits for its main window; sets $pid and $win, and ends the
-# script when the window does not appear.
+# script when the window does not appear. A script that watches start-up itself calls the two
+# halves on either side of its watch.
 start_program() {
+  launch_program
+  await_main_window
+}
+
+launch_program() {  # sets $pid
   "$work/glyphwell" &
   pid=$!
+}
+
+await_main_window() {  # sets $win
   win=$(wait_for_window '^Glyphwell 1\.0$' 30) || { echo "main window never appeared"; exit 1; }
 }
 

@@ -13,8 +13,7 @@ prepare_program_folder "$binary"   # a folder of its own, so its settings.ini la
 # The splash stands above the main window once that is shown, until it closes; there is no
 # window manager here to keep the topmost band, so the program must bring it forward itself.
 # Window lists come top first; the splash is the titled "Glyphwell" window with a class.
-"$work/glyphwell" &
-pid=$!
+launch_program
 splash_above=
 for ((i = 0; i < 3000; i++)); do
   tree=$(xwininfo -root -children 2>/dev/null || true)
@@ -25,7 +24,7 @@ for ((i = 0; i < 3000; i++)); do
   sleep 0.01
 done
 [ -n "$splash_above" ] || { echo "the splash never stood above the main window"; exit 1; }
-win=$(wait_for_window '^Glyphwell 1\.0$' 30) || { echo "main window never appeared"; exit 1; }
+await_main_window
 sleep 1
 import -window root "$out/e2e_startup.png"
 echo "screenshot: $out/e2e_startup.png"
