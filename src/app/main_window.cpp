@@ -391,6 +391,8 @@ void MainWindow::CreateSearchFrames() {
   fraVKFastSearch->setAccessibleName(fraVKFastSearch->title().remove(QLatin1Char('&')));
   txtVKSEARCH = makeSearchBox(fraVKFastSearch, "txtVKSEARCH");
   txtVKSEARCH->setAccessibleName(tr("Search by key"));
+  // The Menu key is a key to look up here; as a context-menu request the menu would take it.
+  txtVKSEARCH->setContextMenuPolicy(Qt::PreventContextMenu);
   keyLayout->addWidget(keyLabel);
   keyLayout->addWidget(txtVKSEARCH);
 }
@@ -521,18 +523,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+    return QMainWindow::eventFilter(watched, event);
+  }
   auto* key = static_cast<QKeyEvent*>(event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  const bool here = widget && widget->window() == this && !qobject_cast<QAbstractButton*>(widget);
+  if (event->type() == QEvent::KeyRelease) {
+    // Shift is also the first half of Shift+Tab: moving the focus on its press would send every
+    // Shift+Tab back from the search box, a trap for a keyboard user. Shift let go alone moves it.
+    if (key->key() == Qt::Key_Shift && shiftAlone_ && here) FocusFastSearch();
+    if (key->key() == Qt::Key_Shift) shiftAlone_ = false;
+    return QMainWindow::eventFilter(watched, event);
+  }
   for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
     if (watched == List(table)) OnListKeyDown(table, key);
   }
-  auto* widget = qobject_cast<QWidget*>(watched);
+  shiftAlone_ = key->key() == Qt::Key_Shift;
   // Tab and Shift+Tab still walk the controls, and a button's own key still presses it:
   // without that the window could not be worked from the keyboard at all.
-  const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-  if (widget && widget->window() == this && !navigation && !qobject_cast<QAbstractButton*>(widget)) {
-    FocusFastSearch();
-  }
+  const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || shiftAlone_;
+  if (here && !navigation) FocusFastSearch();
   return QMainWindow::eventFilter(watched, event);
 }
 

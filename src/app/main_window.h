@@ -146,6 +146,7 @@ class MainWindow : public QMainWindow {
   // out once, so that a table switch turns the page instead of laying the whole panel out again.
   QStackedWidget* optionPages_ = nullptr;
   QPointer<NumberConversionWindow> numberConversion_;  // owned by no window; gone once closed
+  bool shiftAlone_ = false;  // Shift is down and no other key was pressed since
 };
 
 }  // namespace glyphwell

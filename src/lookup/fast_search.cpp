@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QSet>
+#include <QHash>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -87,6 +87,7 @@ class SearchBoxEvents : public QObject {
         case QEvent::KeyPress: OnKeyDown(static_cast<QKeyEvent*>(event)); break;
         case QEvent::KeyRelease: OnKeyUp(static_cast<QKeyEvent*>(event)); break;
         case QEvent::FocusOut:  // a key that took the focus away
+          if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) OnAltTakenByMenuBar();
           held_.clear();
           ShowKeyReleased();
           break;
@@ -103,7 +104,7 @@ class SearchBoxEvents : public QObject {
   }
 
   void OnKeyDown(const QKeyEvent* event) {
-    held_.insert(KeyIdentity(event));
+    held_.insert(KeyIdentity(event), VirtualKeyOf(event));
     SetBoxColours(keyBox_, kKeyHeldColour, Qt::black);
   }
 
@@ -119,10 +120,23 @@ class SearchBoxEvents : public QObject {
     if (held_.isEmpty()) ShowKeyReleased();
   }
 
+  // Alt let go alone hands the keyboard to the menu bar, which takes the focus before the release
+  // reaches this box: that release is the Alt key's, and it still finds its row.
+  void OnAltTakenByMenuBar() {
+    for (const int vk : std::as_const(held_)) {
+      if (vk == kVkAlt) {
+        FastSearch(window_, static_cast<Code>(vk), window_.lvVK);
+        return;
+      }
+    }
+  }
+
+  static constexpr int kVkAlt = 18;
+
   MainWindow& window_;
   QLineEdit* charBox_;
   QLineEdit* keyBox_;
-  QSet<int> held_;
+  QHash<int, int> held_;  // the keys down in this box: identity -> the virtual-key code of the press
 };
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QApplication>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -157,7 +160,47 @@ class AccessibilityTest : public QObject {
     QCOMPARE(order.mid(ascii, 3), (QStringList{"lvASCII", "lvHTML", "lvVK"}));
   }
 
+  // Tab and Shift+Tab each take a keyboard user to every control of the window in turn, one the
+  // exact reverse of the other, on every table; no control sends the focus back where it came from.
+  void tabAndShiftTabWalkEveryControl_data() {
+    QTest::addColumn<int>("table");
+    QTest::newRow("ASCII") << 0;
+    QTest::newRow("keys") << 2;
+  }
+  void tabAndShiftTabWalkEveryControl() {
+    QFETCH(int, table);
+    window_->findChild<QTabWidget*>("tsTableSelect")->setCurrentIndex(table);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QWidget* start = window_->List(static_cast<TableKind>(table + 1));
+    start->setFocus();
+    const QStringList forward = Walk(Qt::Key_Tab, start);
+    const QStringList backward = Walk(Qt::Key_Backtab, start);
+    QStringList reversed(backward.rbegin(), backward.rend());
+    QCOMPARE(reversed, forward);
+    for (QWidget* w : window_->findChildren<QWidget*>()) {
+      if (w == start || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(window_.get())) continue;
+      if (w->objectName().isEmpty() || InsideQtPart(w, window_.get())) continue;
+      const QString id = w->objectName() + QLatin1Char('/') + QLatin1String(w->metaObject()->className());
+      QVERIFY2(forward.contains(id), qPrintable(id + QStringLiteral(" is never reached")));
+    }
+  }
+
  private:
+  // The controls the focus visits on KEY pressed again and again from START until it comes back.
+  QStringList Walk(Qt::Key key, QWidget* start) {
+    QStringList visited;
+    for (int i = 0; i < 60; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      if (!focus) break;
+      QTest::keyClick(focus, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      focus = QApplication::focusWidget();
+      if (!focus || focus == start) break;
+      visited << focus->objectName() + QLatin1Char('/') + QLatin1String(focus->metaObject()->className());
+    }
+    return visited;
+  }
+
   // The window's own controls that take focus by Tab, in the order Tab visits them.
   static QStringList TabOrder(QWidget* window) {
     QStringList order;

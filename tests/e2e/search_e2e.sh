@@ -53,6 +53,16 @@ xdotool keyup shift
 expect_clipboard VK_SHIFT "Shift in the key search"
 xdotool key KP_Multiply
 expect_clipboard VK_MULTIPLY "the keypad's * in the key search"
+# Alt alone: the menu bar takes the keyboard once it is let go, yet the box still finds the key;
+# Escape gives the keyboard back. The Menu key opens no menu over the box and is found too.
+xdotool key alt
+expect_clipboard VK_MENU "Alt in the key search"
+xdotool key Escape
+sleep 0.2
+xdotool key Menu
+expect_clipboard VK_APPS "the Menu key in the key search"
+xdotool key F5
+expect_clipboard VK_F5 "F5 in the key search after Alt and Menu"
 import -window root "$out/e2e_search_keys.png"
 
 # Down in the key list moves its selection and searches nothing, though the window sends the
