@@ -25,8 +25,13 @@ void AddTrayIcon(MainWindow& window) {
     state.TrayIcon = new QSystemTrayIcon(window.windowIcon(), &window);
     state.TrayIcon->setObjectName("TrayIcon");
     state.TrayIcon->setToolTip(QString::fromUtf8(kProductName.data(), static_cast<int>(kProductName.size())));
-    QObject::connect(state.TrayIcon, &QSystemTrayIcon::activated, &window,
-                     [&window](QSystemTrayIcon::ActivationReason reason) { HandleTrayActivation(window, reason); });
+    // Queued: restoring takes the icon away, which on an XEmbed tray deletes the very widget whose
+    // mouse press is being handled; Qt reads it again afterwards (a right press sends it a context
+    // menu event). Once that handling is over the icon can go.
+    QObject::connect(
+        state.TrayIcon, &QSystemTrayIcon::activated, &window,
+        [&window](QSystemTrayIcon::ActivationReason reason) { HandleTrayActivation(window, reason); },
+        Qt::QueuedConnection);
   }
   state.TrayIcon->show();
 }

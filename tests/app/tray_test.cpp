@@ -15,7 +15,11 @@ class TrayTest : public QObject {
   std::unique_ptr<MainWindow> window_;
 
   bool IconShown() const { return state_->TrayIcon && state_->TrayIcon->isVisible(); }
-  void Activate(QSystemTrayIcon::ActivationReason reason) { emit state_->TrayIcon->activated(reason); }
+  // The icon's press is answered once its own handling is over, as the event loop comes round.
+  void Activate(QSystemTrayIcon::ActivationReason reason) {
+    emit state_->TrayIcon->activated(reason);
+    QCoreApplication::processEvents();
+  }
 
  private slots:
   void init() {
