@@ -502,7 +502,10 @@ void MainWindow::OnListKeyDown(TableKind table, QKeyEvent* event) {
     const int vk = VirtualKeyOf(event);
     if ((vk >= 33 && vk <= 36) || vk == 38 || vk == 40) return;
     if (vk != 0) ArmDelayedSearch(*this, lvVK, static_cast<Code>(vk));
-  } else if (const QString typed = event->text(); !typed.isEmpty() && typed.toUcs4().size() == 1) {
+  } else if (const QString typed = event->text();
+             // Delete, the keypad's too, types no character, though Qt hands it the text of DEL:
+             // it would search for code 127 and copy that row over the clipboard.
+             event->key() != Qt::Key_Delete && !typed.isEmpty() && typed.toUcs4().size() == 1) {
     ArmDelayedSearch(*this, List(table), SearchCodeOf(typed));
   }
   if (mnuCopyOnSelect->isChecked()) CopySelectedEntry();

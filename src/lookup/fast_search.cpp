@@ -54,8 +54,8 @@ class SearchBoxEvents : public QObject {
     const QString text = box->text();
     if (IsOneCharacter(text)) {
       const Code code = SearchCodeOf(text);
-      if (window_.State().OpenedTable == TableKind::Ascii) FastSearch(window_, code, window_.lvASCII);
-      if (window_.State().OpenedTable == TableKind::Html) FastSearch(window_, code, window_.lvHTML);
+      if (window_.State().OpenedTable == TableKind::Ascii) SearchFromBox(code, window_.lvASCII);
+      if (window_.State().OpenedTable == TableKind::Html) SearchFromBox(code, window_.lvHTML);
     }
     box->selectAll();
   }
@@ -103,6 +103,14 @@ class SearchBoxEvents : public QObject {
     return event->nativeScanCode() != 0 ? -static_cast<int>(event->nativeScanCode()) : event->key();
   }
 
+  // A key typed in a list sends the focus here and waits for tmrDoIt; a second key typed fast
+  // lands in the box and searches at once. The earlier key's search must not follow and select
+  // another row than the box shows.
+  void SearchFromBox(Code code, QTreeWidget* list) {
+    window_.tmrDoIt->stop();
+    FastSearch(window_, code, list);
+  }
+
   void OnKeyDown(const QKeyEvent* event) {
     held_.insert(KeyIdentity(event), VirtualKeyOf(event));
     SetBoxColours(keyBox_, kKeyHeldColour, Qt::black);
@@ -116,7 +124,7 @@ class SearchBoxEvents : public QObject {
     // A key pressed elsewhere, say Down in the key list, sends the focus here before its release
     // arrives; it was not pressed in this box and finds nothing.
     if (!held_.remove(KeyIdentity(event))) return;
-    if (const int vk = VirtualKeyOf(event); vk != 0) FastSearch(window_, static_cast<Code>(vk), window_.lvVK);
+    if (const int vk = VirtualKeyOf(event); vk != 0) SearchFromBox(static_cast<Code>(vk), window_.lvVK);
     if (held_.isEmpty()) ShowKeyReleased();
   }
 

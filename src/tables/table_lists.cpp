@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <array>
@@ -77,6 +78,9 @@ int BoxState(const QCheckBox* box) {
 
 void SetBoxState(QCheckBox* box, int state) {
   box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  // Only a grayed box has a third state to click through; once set to 0 or 1 it has two, or its
+  // next clicks would pass through grayed again (Qt keeps a box three-state until told otherwise).
+  box->setTristate(state == 2);
 }
 
 QTreeWidget* CreateTableList(TableKind table, QWidget* parent) {
@@ -140,12 +144,17 @@ void RegenerateTable(MainWindow& window, TableKind table, bool markOnly) {
   // White Spaces is shown or hidden once, for the table on show, by whoever asked for the rebuild
   // (a category change, Select All, start-up): showing it here for the ASCII table and hiding it
   // for the HTML one, rebuilt one after the other, laid the options panel out again for nothing.
-  if (!markOnly) window.List(table)->clear();
+  QTreeWidget* list = markOnly ? nullptr : window.List(table);
+  if (list) list->clear();
   for (const CodeRange& range : TableRanges(table, window.CategoryStates())) {
     AddCodeRange(window, table, range.first, range.last, markOnly);
   }
-  if (!markOnly) {
+  if (list) {
     ReapplySort(window, table);
+    // A rebuilt list shows its first rows, as an emptied and refilled one does: the old offset
+    // outlives the clearing, and the re-sort keeps it, so the list would open on any slice.
+    list->scrollToTop();
+    list->horizontalScrollBar()->setValue(0);
     emit window.tableRebuilt(table);
   }
 }

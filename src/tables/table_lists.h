@@ -11,7 +11,8 @@ namespace glyphwell {
 
 class MainWindow;
 
-// Check boxes keep Qt's states; the program speaks of 0 unticked, 1 ticked, 2 grayed.
+// Check boxes keep Qt's states; the program speaks of 0 unticked, 1 ticked, 2 grayed. Only a
+// grayed box is a three-state box, whose next click ticks it.
 int BoxState(const QCheckBox* box);
 void SetBoxState(QCheckBox* box, int state);
 

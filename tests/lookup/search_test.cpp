@@ -159,6 +159,48 @@ class SearchTest : public QObject {
     QCOMPARE(SelectedDec(TableKind::Html), QStringLiteral("98"));
   }
 
+  // Delete types no character, whatever text Qt gives it; other keys keep their codes.
+  void deleteInAListSearchesNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("searched");  // the pending code; -1 for no search
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << QStringLiteral("\x7f") << -1;
+    QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << QStringLiteral("\x7f") << -1;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QStringLiteral("\b") << 8;
+  }
+  void deleteInAListSearchesNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, searched);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QCoreApplication::sendEvent(window_->lvASCII, &press);
+    QCOMPARE(window_->tmrDoIt->isActive(), searched >= 0);
+    if (searched >= 0) QCOMPARE(int(window_->PendingSearchCode), searched);
+    RunPendingSearch();
+    QVERIFY(window_->lvASCII->selectedItems().isEmpty());
+    QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
+  }
+
+  // The first key moves the focus to the search box, the second lands there and searches at
+  // once; the first one's delayed search must not follow and select another row.
+  void secondKeyTypedFastIsTheOneFound() {
+    QTest::keyClick(window_->lvASCII, 'a');
+    QTest::keyClicks(window_->txtFastSearchASCIIHTML, "b");
+    QVERIFY(!RunPendingSearch());
+    QCOMPARE(window_->txtFastSearchASCIIHTML->text(), QStringLiteral("b"));
+    QCOMPARE(SelectedDec(TableKind::Ascii), QStringLiteral("98"));
+    QCOMPARE(Clipboard()->text(), QStringLiteral("98"));
+
+    ShowTable(TableKind::VirtualKey);
+    QTest::keyClick(window_->lvVK, Qt::Key_A);
+    QTest::keyClick(window_->txtVKSEARCH, Qt::Key_B);
+    QVERIFY(!RunPendingSearch());
+    QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("66"));
+    QCOMPARE(Clipboard()->text(), QStringLiteral("VK_B"));
+  }
+
   void keyBoxFindsThePressedKey() {
     ShowTable(TableKind::VirtualKey);
     QLineEdit* box = window_->txtVKSEARCH;

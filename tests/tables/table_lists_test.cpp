@@ -2,12 +2,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "app/main_window.h"
+#include "lookup/sort.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
 
@@ -85,6 +87,64 @@ class TableListsTest : public QObject {
     SetBoxState(Box("chkNumbers"), 2);
     QCOMPARE(window_->lvASCII->topLevelItemCount(), 214);
     QCOMPARE(window_->lvHTML->topLevelItemCount(), 214);
+  }
+
+  // Only a stored setting grays a box. Its next click ticks it; from then on, and after either
+  // button, the box has two states, so every click flips it and rebuilds once.
+  void grayedBoxTicksOnOneClickThenHasTwoStates_data() {
+    QTest::addColumn<QString>("button");     // pressed before the clicks; empty for none
+    QTest::addColumn<QList<int>>("states");  // after each click
+    QTest::newRow("clicked") << QString() << QList<int>{1, 0, 1};
+    QTest::newRow("after Select All") << QStringLiteral("cmdSelectAll") << QList<int>{0, 1, 0};
+    QTest::newRow("after Deselect All") << QStringLiteral("cmdDeselect") << QList<int>{1, 0, 1};
+  }
+  void grayedBoxTicksOnOneClickThenHasTwoStates() {
+    QFETCH(QString, button);
+    QFETCH(QList<int>, states);
+    QCheckBox* box = Box("chkNumbers");
+    state_->Loading = true;
+    SetBoxState(box, 2);
+    state_->Loading = false;
+    if (!button.isEmpty()) QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
+    QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
+    for (int click = 0; click < states.size(); ++click) {
+      box->click();
+      QCOMPARE(BoxState(box), states[click]);
+      QCOMPARE(box->isTristate(), false);
+      QCOMPARE(rebuilt.count(), 2 * (click + 1));  // the ASCII and the HTML table
+      // The tables follow the box as shown: its numbers are there exactly while it is ticked.
+      for (QTreeWidget* list : {window_->lvASCII, window_->lvHTML}) {
+        QCOMPARE(!list->findItems(QStringLiteral("48"), Qt::MatchExactly, 0).isEmpty(), states[click] == 1);
+      }
+    }
+  }
+
+  // A rebuilt list opens on its first rows, whatever its re-sort; a sort by header keeps its place.
+  void rebuildShowsTheFirstRows_data() {
+    QTest::addColumn<int>("sortState");
+    QTest::newRow("by DEC") << 1;
+    QTest::newRow("by a text column") << 2;
+    QTest::newRow("ASCII table left unsorted") << 3;
+  }
+  void rebuildShowsTheFirstRows() {
+    QFETCH(int, sortState);
+    state_->SortState = static_cast<std::int16_t>(sortState);
+    ShowTable(2);
+    window_->lvHTML->verticalScrollBar()->setValue(100);
+    ShowTable(1);
+    QScrollBar* ascii = window_->lvASCII->verticalScrollBar();
+    ascii->setValue(100);
+    QCOMPARE(ascii->value(), 100);
+    Box("chkWhiteSpaces")->click();
+    QCOMPARE(ascii->value(), 0);
+    QCOMPARE(window_->lvHTML->verticalScrollBar()->value(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(ascii->value(), 0);
+
+    ascii->setValue(100);
+    SortByHeader(*window_, 2);
+    SortByHeader(*window_, 1);
+    QCOMPARE(ascii->value(), 100);
   }
 
   void loadingKeepsBoxChangesFromRebuilding() {
