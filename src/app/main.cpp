@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/desktop.h"
+#include "app/exit_signals.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 
@@ -14,9 +15,12 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   glyphwell::AppState state;
   auto window = glyphwell::Main(state);
+  glyphwell::ExitOnTerminationSignals(*window);
   // A session that ends the program some other way still saves the options once.
   QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(), [&window] {
     if (!window->State().Exiting) glyphwell::ExitProgram(*window);
   });
+  // A message box during start-up runs an event loop, in which the window may already have been closed.
+  if (state.Exiting) return 0;
   return QApplication::exec();
 }

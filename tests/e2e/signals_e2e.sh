@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Ended by a signal (a system shutdown or service manager's SIGTERM, a closing terminal's SIGHUP,
+# Ctrl+C), the program saves its options as its close box would, also while a dialog is open,
+# and exits with status 0.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+binary=$1
+out=$2
+
+run_under_xvfb "$0" "$@"
+
+prepare_program_folder "$binary"
+ini="$work/settings.ini"
+fail() {
+  echo "FAIL: $*"
+  import -window root "$out/e2e_signals_failed.png" 2>/dev/null || true
+  exit 1
+}
+setting() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
+
+# Each round: change what is saved only at shutdown, maybe open a dialog, send the signal.
+round() {  # signal, x, y, dialog menu keys ("" for none)
+  local signal=$1 x=$2 y=$3 dialog=$4 copy_on_select status
+  start_program
+  sleep 1
+  copy_on_select=$(setting AutoCopy)
+  # Options, Copy On Select flips the switch; the new value is stored only on the way out.
+  xdotool mousemove --window "$win" 70 8 click 1
+  sleep 0.4
+  xdotool key c
+  sleep 0.3
+  xdotool windowmove --sync "$win" "$x" "$y"
+  sleep 0.4
+  if [ -n "$dialog" ]; then
+    xdotool mousemove --window "$win" 20 8 click 1
+    sleep 0.4
+    xdotool key "$dialog"
+    wait_for_window "^Export Table to File\$" 10 >/dev/null || fail "the export dialog did not open"
+  fi
+  kill "-$signal" "$pid"
+  status=0
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "SIG$signal did not end the program"
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" = 0 ] || fail "SIG$signal ended the program with status $status"
+  [ "$(setting AutoCopy)" = $((1 - copy_on_select)) ] || fail "SIG$signal: Copy On Select not saved ($(setting AutoCopy))"
+  [ "$(setting XfrmMain)" = $((x * 15)) ] || fail "SIG$signal: window place not saved (XfrmMain=$(setting XfrmMain))"
+  [ "$(setting YfrmMain)" = $((y * 15)) ] || fail "SIG$signal: window place not saved (YfrmMain=$(setting YfrmMain))"
+  echo "SIG$signal saved AutoCopy=$(setting AutoCopy) XfrmMain=$(setting XfrmMain) YfrmMain=$(setting YfrmMain)"
+}
+
+round TERM 130 90 ""
+round HUP 150 70 ""
+round INT 110 80 ""
+round TERM 140 60 e   # with File, Export Table open
+echo PASS
