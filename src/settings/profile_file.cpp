@@ -156,7 +156,8 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
       const auto parsed = ParseKeyLine(lines[i].text);
       if (!parsed) continue;
       if (SameName(parsed->key, key)) {
-        std::string keyLine = KeyLineText(key, value);
+        // The name keeps the file's own spelling, as the system's profile routines keep it.
+        std::string keyLine = KeyLineText(parsed->key, value);
         // Shutdown writes every option, most of them unchanged: a line that already reads so
         // needs no write.
         if (lines[i].text == keyLine && lines[i].ending == kLineEnd) return true;

@@ -89,13 +89,14 @@ TEST_F(ProfileFileTest, WritesInPlaceAndKeepsEverythingElse) {
       "[Foreign]\r\n"
       "Unknown = stays  \r\n"
       "[General]\r\n"
-      "OpenedTable=1\r\n"
+      " openedtable = 1\r\n"
       "Custom=yes\r\n"
       "\r\n"
       "; trailing note\r\n"
       "[Tail]\r\n"
       "Z=1";
   Put(foreign);
+  // An existing key keeps the file's spelling of its name.
   ASSERT_TRUE(WriteProfileString(file_, "general", "OpenedTable", "3"));
   ASSERT_TRUE(WriteProfileString(file_, "General", "AutoCopy", "0"));
   ASSERT_TRUE(WriteProfileString(file_, "WindowPos", "XfrmMain", "1500"));
@@ -104,7 +105,7 @@ TEST_F(ProfileFileTest, WritesInPlaceAndKeepsEverythingElse) {
             "[Foreign]\r\n"
             "Unknown = stays  \r\n"
             "[General]\r\n"
-            "OpenedTable=3\r\n"
+            "openedtable=3\r\n"
             "Custom=yes\r\n"
             "AutoCopy=0\r\n"
             "\r\n"
