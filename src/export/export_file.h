@@ -13,10 +13,7 @@ struct FileError {
   explicit operator bool() const { return number != 0; }
 };
 
-// Writes the bytes as the whole content of the file at path. The bytes go to a temporary file
-// beside it that replaces the file only once complete, so a failure never leaves a half-written
-// file where a good one stood; the temporary file is removed on failure. A device, pipe or folder
-// named as the target is written as it stands, never replaced.
+// Writes the bytes as the whole content of the file at path, by the rules of WriteFileContent.
 FileError WriteWholeFile(const QString& path, std::string_view bytes);
 
 }  // namespace glyphwell

@@ -6,9 +6,10 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <system_error>
 #include <vector>
+
+#include "files/file_writer.h"
 
 namespace glyphwell {
 
@@ -102,66 +103,8 @@ std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::stri
   return std::nullopt;
 }
 
-// A file whose owner may not write it is read-only, for root as well; and whatever the
-// bits say, a file this process cannot open for writing is refused too. The file stays open for
-// a change made where it stands.
-bool OpenWritableFile(const std::filesystem::path& file, std::fstream& open) {
-  std::error_code ec;
-  const auto perms = std::filesystem::status(file, ec).permissions();
-  if (ec) return false;
-  if ((perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none) return false;
-  open.open(file, std::ios::in | std::ios::out | std::ios::binary);
-  return static_cast<bool>(open);
-}
-
-// Disk sectors are written whole or not at all, so a change that stays inside one cannot be left
-// half-made by a crash or a power cut; a line that keeps its length (a table number, a check box)
-// is then rewritten where it stands instead of replacing the whole file.
-constexpr std::size_t kSectorBytes = 512;
-
-bool OverwriteInPlace(std::fstream& open, std::size_t lineStart, const std::string& oldBytes, const std::string& newBytes) {
-  if (oldBytes.size() != newBytes.size()) return false;
-  const auto first = std::mismatch(oldBytes.begin(), oldBytes.end(), newBytes.begin()).first - oldBytes.begin();
-  const auto last = oldBytes.size() - (std::mismatch(oldBytes.rbegin(), oldBytes.rend(), newBytes.rbegin()).first - oldBytes.rbegin());
-  const std::size_t from = lineStart + static_cast<std::size_t>(first);
-  const std::size_t to = lineStart + last;  // one past the last changed byte
-  if (from / kSectorBytes != (to - 1) / kSectorBytes) return false;
-  open.clear();
-  open.seekp(static_cast<std::streamoff>(from));
-  open.write(newBytes.data() + first, static_cast<std::streamsize>(to - from));
-  open.flush();
-  return static_cast<bool>(open);
-}
-
-// Replaces the file as a whole, so that a failure halfway leaves the old file as it was.
-bool ReplaceFile(const std::filesystem::path& file, const std::string& content) {
-  std::error_code ec;
-  const bool existed = std::filesystem::exists(file, ec);
-  const auto oldPerms = existed ? std::filesystem::status(file, ec).permissions() : std::filesystem::perms::unknown;
-
-  // Seeded once: asking the system for fresh randomness was a noticeable part of every write.
-  thread_local std::minstd_rand random{std::random_device{}()};
-  std::filesystem::path temp = file;
-  temp += ".tmp" + std::to_string(random() % 1000000);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  if (existed && oldPerms != std::filesystem::perms::unknown) std::filesystem::permissions(temp, oldPerms, ec);
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    return false;
-  }
-  return true;
+std::string KeyLineText(std::string_view key, std::string_view value) {
+  return std::string(key) + "=" + std::string(value);
 }
 
 std::string JoinLines(const std::vector<Line>& lines) {
@@ -196,24 +139,16 @@ std::string GetProfileString(const std::filesystem::path& file, std::string_view
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value) {
   if (file.empty() || section.empty() || key.empty()) return false;
-  std::filesystem::path target = file;
   std::error_code ec;
-  // Write through a link to the file it names rather than replacing the link with a file.
-  if (std::filesystem::is_symlink(target, ec)) {
-    auto resolved = std::filesystem::canonical(target, ec);
-    if (!ec) target = resolved;
-  }
-
   std::string content;
-  std::fstream open;
-  if (std::filesystem::exists(target, ec)) {
-    if (!std::filesystem::is_regular_file(target, ec) || !OpenWritableFile(target, open)) return false;
-    content.assign(std::istreambuf_iterator<char>(open), std::istreambuf_iterator<char>());
-    if (open.bad()) return false;
+  if (std::filesystem::exists(file, ec)) {
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    auto read = ReadWholeFile(file);
+    if (!read) return false;
+    content = std::move(*read);
   }
 
   std::vector<Line> lines = SplitLines(content);
-  std::string keyLine = std::string(key) + "=" + std::string(value);
   const auto span = FindSection(lines, section);
   if (span) {
     std::size_t lastKey = span->header;
@@ -221,29 +156,26 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
       const auto parsed = ParseKeyLine(lines[i].text);
       if (!parsed) continue;
       if (SameName(parsed->key, key)) {
+        // The name keeps the file's own spelling, as the system's profile routines keep it.
+        std::string keyLine = KeyLineText(parsed->key, value);
         // Shutdown writes every option, most of them unchanged: a line that already reads so
-        // needs no new file.
+        // needs no write.
         if (lines[i].text == keyLine && lines[i].ending == kLineEnd) return true;
-        std::size_t lineStart = 0;
-        for (std::size_t before = 0; before < i; ++before) lineStart += lines[before].text.size() + lines[before].ending.size();
-        const std::string newBytes = keyLine + std::string(kLineEnd);
-        if (OverwriteInPlace(open, lineStart, lines[i].text + lines[i].ending, newBytes)) return true;
-        open.close();
         lines[i] = {std::move(keyLine), std::string(kLineEnd)};
-        return ReplaceFile(target, JoinLines(lines));
+        return !WriteFileContent(file, JoinLines(lines));
       }
       lastKey = i;
     }
     if (lines[lastKey].ending.empty()) lines[lastKey].ending = kLineEnd;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastKey + 1), {std::move(keyLine), std::string(kLineEnd)});
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastKey + 1), {KeyLineText(key, value), std::string(kLineEnd)});
   } else {
     if (!lines.empty() && lines.back().ending.empty()) lines.back().ending = kLineEnd;
     std::string header = "[";
     header.append(section).append("]");
     lines.push_back({std::move(header), std::string(kLineEnd)});
-    lines.push_back({std::move(keyLine), std::string(kLineEnd)});
+    lines.push_back({KeyLineText(key, value), std::string(kLineEnd)});
   }
-  return ReplaceFile(target, JoinLines(lines));
+  return !WriteFileContent(file, JoinLines(lines));
 }
 
 std::string DefaultSettingsText() {

@@ -12,8 +12,10 @@ namespace glyphwell {
 // The value of `key` in `section`, "" when the file, section or key is absent. Never creates the file.
 std::string GetProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key);
 
-// Sets `key` in `section` to `value`, keeping every other byte of the file. False when the write was
-// refused (a read-only file, a folder that takes no new file); the old file is then untouched.
+// Sets `key` in `section` to `value`, keeping every other byte of the file and the name of an
+// existing key as the file spells it. Written by WriteFileContent's rules. False when the write was
+// refused (a read-only file, a missing file in a folder that takes no new file, a path that is no
+// regular file); the old file is then untouched.
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value);
 

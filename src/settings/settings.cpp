@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -14,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/placement.h"
+#include "files/file_writer.h"
 #include "settings/profile_file.h"
 #include "settings/read_rules.h"
 #include "settings/table_font.h"
@@ -70,13 +70,9 @@ void WriteSetting(const AppState& state, const QString& section, const QString& 
 }
 
 void WriteDefaultSettings(const AppState& state) {
-  // Through a temporary file, so that a failed write leaves no half-written settings behind.
-  QSaveFile file(state.AppFolder + QStringLiteral("settings.ini"));
-  const std::string text = DefaultSettingsText();
-  const bool written = file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written) ShowMessage(QStringLiteral("Error while creating settings file!"), MessageIcon::Critical);
+  if (WriteFileContent(NativePath(state.AppFolder + QStringLiteral("settings.ini")), DefaultSettingsText())) {
+    ShowMessage(QStringLiteral("Error while creating settings file!"), MessageIcon::Critical);
+  }
 }
 
 void LoadSettings(MainWindow& window) {

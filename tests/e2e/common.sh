@@ -47,6 +47,14 @@ await_main_window() {  # sets $win
   win=$(wait_for_window '^Glyphwell 1\.0$' 30) || { echo "main window never appeared"; exit 1; }
 }
 
+# Says why the script fails, keeps a screenshot of the screen beside the test log as
+# e2e_NAME_failed.png, and ends the script.
+fail_with_screenshot() {  # name, message
+  echo "$2"
+  import -window root "$out/e2e_$1_failed.png" || true
+  exit 1
+}
+
 # Waits for the process to end; fails when it has not ended within five seconds.
 wait_for_exit() {  # process id
   for _ in $(seq 50); do

@@ -10,11 +10,7 @@ run_under_xvfb "$0" "$@"
 
 prepare_program_folder "$binary"
 ini="$work/settings.ini"
-fail() {
-  echo "$1"
-  import -window root "$out/e2e_settings_failed.png" || true
-  exit 1
-}
+fail() { fail_with_screenshot settings "$1"; }
 
 start_program
 sleep 1

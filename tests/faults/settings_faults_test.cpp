@@ -149,15 +149,24 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     window.tsTableSelect->setCurrentIndex(2);
     window.mnuMinimizeToSystray->trigger();
     window.ToggleCopyOnSelect();
+    Box("chkMouse")->click();
+    const bool tray = window.mnuMinimizeToSystray->isChecked();
+    const bool copy = window.mnuCopyOnSelect->isChecked();
     ExitProgram(window);
 
     VerifyOnlyReadErrorsAfter(before);
     if (withFile) QVERIFY(messages_.size() == before);
-    // The folder takes no new file, so no line can be added; the file itself may still be written,
-    // and values that keep their length are changed where they stand.
-    const QByteArray changedInPlace = "[General]\r\nOpenedTable=3\r\nAutoCopy=1\r\n[Checkboxes]\r\nchkSymbols=0\r\n";
-    QCOMPARE(Content(), withFile ? changedInPlace : QByteArray());
+    // The folder takes no new file, so no temporary file either: the file is written where it
+    // stands, new keys (the window's place) and values of another length included.
     QCOMPARE(FolderEntries(), withFile ? QStringList{QStringLiteral("settings.ini")} : QStringList{});
+    if (!withFile) return;
+    QVERIFY(Content().contains("\r\nXfrmMain="));
+    MainWindow& again = Start();
+    QVERIFY(messages_.size() == before);
+    QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
+    QCOMPARE(again.mnuMinimizeToSystray->isChecked(), tray);
+    QCOMPARE(again.mnuCopyOnSelect->isChecked(), copy);
+    QVERIFY(!Box("chkMouse")->isChecked() && !Box("chkSymbols")->isChecked());
   }
 };
 

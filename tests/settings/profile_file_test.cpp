@@ -5,8 +5,6 @@
 #include <iterator>
 #include <string>
 
-#include <sys/stat.h>
-
 #include "settings/profile_file.h"
 
 using namespace glyphwell;
@@ -91,13 +89,14 @@ TEST_F(ProfileFileTest, WritesInPlaceAndKeepsEverythingElse) {
       "[Foreign]\r\n"
       "Unknown = stays  \r\n"
       "[General]\r\n"
-      "OpenedTable=1\r\n"
+      " openedtable = 1\r\n"
       "Custom=yes\r\n"
       "\r\n"
       "; trailing note\r\n"
       "[Tail]\r\n"
       "Z=1";
   Put(foreign);
+  // An existing key keeps the file's spelling of its name.
   ASSERT_TRUE(WriteProfileString(file_, "general", "OpenedTable", "3"));
   ASSERT_TRUE(WriteProfileString(file_, "General", "AutoCopy", "0"));
   ASSERT_TRUE(WriteProfileString(file_, "WindowPos", "XfrmMain", "1500"));
@@ -106,7 +105,7 @@ TEST_F(ProfileFileTest, WritesInPlaceAndKeepsEverythingElse) {
             "[Foreign]\r\n"
             "Unknown = stays  \r\n"
             "[General]\r\n"
-            "OpenedTable=3\r\n"
+            "openedtable=3\r\n"
             "Custom=yes\r\n"
             "AutoCopy=0\r\n"
             "\r\n"
@@ -115,30 +114,6 @@ TEST_F(ProfileFileTest, WritesInPlaceAndKeepsEverythingElse) {
             "Z=1\r\n"
             "[WindowPos]\r\n"
             "XfrmMain=1500\r\n");
-}
-
-// A value that keeps its length is changed where it stands, unless the change would straddle two
-// disk sectors; either way the file reads as if it had been written whole.
-TEST_F(ProfileFileTest, SameLengthChangeInsideOneSectorStaysInTheSameFile) {
-  struct Case {
-    std::size_t padding;  // bytes of comment before the section
-    const char* value;
-    bool sameFile;
-  };
-  // "[General]\r\nFontSize=" is 20 bytes, so the value's first byte lies at padding + 20.
-  for (const Case& c : {Case{0, "13", true}, Case{490, "20", true}, Case{491, "20", false}, Case{491, "13", true},
-                        Case{0, "100", false}}) {
-    SCOPED_TRACE(testing::Message() << c.padding << " " << c.value);
-    const std::string comment = c.padding == 0 ? "" : ";" + std::string(c.padding - 3, 'x') + "\r\n";
-    Put(comment + "[General]\r\nFontSize=11\r\nAutoCopy=1\r\n");
-    struct stat was {};
-    ASSERT_EQ(::stat(file_.c_str(), &was), 0);
-    ASSERT_TRUE(WriteProfileString(file_, "General", "FontSize", c.value));
-    EXPECT_EQ(Content(), comment + "[General]\r\nFontSize=" + c.value + "\r\nAutoCopy=1\r\n");
-    struct stat is {};
-    ASSERT_EQ(::stat(file_.c_str(), &is), 0);
-    EXPECT_EQ(was.st_ino == is.st_ino, c.sameFile);
-  }
 }
 
 TEST_F(ProfileFileTest, LfOnlyFileKeepsItsLinesAndGainsCrLfOnlyWhereWritten) {
