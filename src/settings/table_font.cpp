@@ -37,6 +37,10 @@ void PareDownChooser(QFontDialog& dialog) {
   for (auto* effects : dialog.findChildren<QGroupBox*>()) {
     if (effects->findChild<QCheckBox*>()) effects->hide();
   }
+  // The sample asks for no height of its own; without the rows left out it would be a sliver.
+  if (auto* sample = dialog.findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
+    sample->setMinimumHeight(4 * sample->fontMetrics().height());
+  }
   // The family, style and size lists, made in that order; the box above each list shows its choice.
   const QList<QListView*> lists = dialog.findChildren<QListView*>(Qt::FindDirectChildrenOnly);
   if (lists.size() != 3) return;
