@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -66,14 +68,66 @@ QAction* AddMenuEntry(QMenu* menu, const QString& text, const char* name, bool c
 }
 
 // The options panel has a fixed width, so a wrapped label's height is known: two lines. Saying so
-// spares every layout pass (each table switch) from measuring the text for its height.
+// spares every layout pass (each table switch) from measuring the text for its height. The label
+// asks for the least width at which its text still takes no more than those two lines, so that a
+// larger font widens the panel instead of cutting the text.
 void WrapInTwoLines(QLabel* label) {
   label->setWordWrap(true);
   QSizePolicy policy = label->sizePolicy();
   policy.setHeightForWidth(false);
   label->setSizePolicy(policy);
-  label->setFixedHeight(2 * label->fontMetrics().lineSpacing() + label->contentsMargins().top() +
-                        label->contentsMargins().bottom());
+  const QFontMetrics metrics = label->fontMetrics();
+  const auto fitsTwoLines = [&](int width) {
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, label->text()).height() <=
+           2 * metrics.lineSpacing();
+  };
+  int low = 1, high = metrics.horizontalAdvance(label->text()) + 1;
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    fitsTwoLines(middle) ? high = middle : low = middle + 1;
+  }
+  const QMargins margins = label->contentsMargins();
+  label->setMinimumWidth(high + margins.left() + margins.right());
+  label->setFixedHeight(2 * metrics.lineSpacing() + margins.top() + margins.bottom());
+}
+
+// The width a button's text needs. The style's own hint asks for more than that (a push button
+// for 80 pixels at least, a check box for room around its focus frame), which would widen the
+// panel at the default fonts already.
+int ButtonTextNeed(const QAbstractButton* button) {
+  const QStyle* style = button->style();
+  const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+  if (qobject_cast<const QCheckBox*>(button)) {
+    return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button) + text;
+  }
+  return text + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+         2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+}
+
+// The width a frame's title needs: its text, with the style's room before it given after it too.
+int TitleNeed(const QGroupBox* frame) {
+  QStyleOptionGroupBox option;
+  option.initFrom(frame);
+  option.text = frame->title();
+  option.subControls = QStyle::SC_GroupBoxLabel;
+  option.rect = QRect(0, 0, 1 << 16, 1 << 10);
+  const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+  return label.right() + 1 + label.left();
+}
+
+// The panel's documented width was made for the documented fonts: it is the least width, and the
+// panel widens where the font in use needs more, so that no text in it is cut. What the panel
+// needs is measured from its texts, the inner frames before the outer.
+void FitOptionsPanel(QGroupBox* panel) {
+  for (QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+    button->setMinimumWidth(std::min(button->sizeHint().width(), ButtonTextNeed(button)));
+  }
+  for (QGroupBox* frame : panel->findChildren<QGroupBox*>()) {
+    frame->setMinimumWidth(std::max(TitleNeed(frame), frame->layout()->totalMinimumSize().width()));
+  }
+  const int needed = std::max(TitleNeed(panel), panel->layout()->totalMinimumSize().width());
+  panel->setFixedWidth(std::max(TwipsToPixels(kOptionsPanelTwips), needed));
 }
 
 }  // namespace
@@ -264,6 +318,8 @@ void MainWindow::CreateRemainingParts() {
   for (TableKind table : {TableKind::Html, TableKind::VirtualKey}) AddTableList(table);
   // Made last, as in a window built whole, so Tab reaches them in the same order.
   CreateRemainingOptions();
+  FitOptionsPanel(fraRightMenu);
+  ApplyMinimumSize(*this);  // the window widens with the panel
   ConnectFastSearch(*this);
   // What stands on a page already on screen is shown now, not once start-up returns to the event
   // loop (Qt's own way for a widget added to a shown one).
@@ -275,7 +331,6 @@ void MainWindow::CreateRemainingParts() {
 QWidget* MainWindow::CreateOptionsPanel(Parts parts) {
   fraRightMenu = new QGroupBox(tr("Options"), this);
   fraRightMenu->setObjectName("fraRightMenu");
-  fraRightMenu->setFixedWidth(TwipsToPixels(2985));
   auto* layout = new QVBoxLayout(fraRightMenu);
   optionPages_ = new QStackedWidget(fraRightMenu);
   for (int page = 0; page < 2; ++page) {  // the character tables', the key table's
@@ -288,6 +343,7 @@ QWidget* MainWindow::CreateOptionsPanel(Parts parts) {
   optionPages_->widget(0)->layout()->addWidget(fraDisplay);
   if (parts == Parts::All) CreateRemainingOptions();
   layout->addWidget(optionPages_);
+  FitOptionsPanel(fraRightMenu);
   return fraRightMenu;
 }
 

@@ -1,9 +1,11 @@
 #include "app/placement.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/main_window.h"
@@ -71,8 +73,11 @@ void CenterFormVertically(QWidget& window) {
   window.move(window.frameGeometry().x(), screen.y() + (screen.height() - window.frameGeometry().height()) / 2);
 }
 
-void ApplyMinimumSize(QWidget& window) {
+void ApplyMinimumSize(MainWindow& window) {
   QSize minimum(glyphwell::TwipsToPixels(10500), glyphwell::TwipsToPixels(8850));
+  if (window.fraRightMenu) {
+    minimum.rwidth() += std::max(0, window.fraRightMenu->minimumWidth() - glyphwell::TwipsToPixels(kOptionsPanelTwips));
+  }
   if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
     minimum = minimum.boundedTo(screen->availableGeometry().size());
   }

@@ -14,8 +14,12 @@ void SaveWindowPlacement(MainWindow& window);
 void CenterFormHorizontally(QWidget& window);
 void CenterFormVertically(QWidget& window);
 
-// The main window's smallest size, kept within the screen so that a small screen can still show
-// (and maximise) the whole window.
-void ApplyMinimumSize(QWidget& window);
+// The options panel's width at the default fonts, and its least width, in twips.
+constexpr int kOptionsPanelTwips = 2985;
+
+// The main window's smallest size, wider by as much as the options panel has widened for a larger
+// font, and kept within the screen so that a small screen can still show (and maximise) the whole
+// window.
+void ApplyMinimumSize(MainWindow& window);
 
 }  // namespace glyphwell

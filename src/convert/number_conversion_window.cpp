@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "app/desktop.h"
+#include "app/program_icon.h"
 #include "convert/number_input.h"
 #include "convert/number_text.h"
 #include "convert/parse_in_base.h"
@@ -32,6 +33,8 @@ NumberConversionWindow::NumberConversionWindow(QScreen* screen)
                            Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("frmNumberConversion"));
   setWindowTitle(QStringLiteral("Number System Convertor"));
+  // A window of its own with no parent to take an icon from: the task bar would show none.
+  setWindowIcon(ProgramIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   // The main window decides when the program ends; an open converter must not keep it running.
   setAttribute(Qt::WA_QuitOnClose, false);

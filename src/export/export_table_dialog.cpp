@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -89,9 +90,12 @@ ExportTableDialog::ExportTableDialog(MainWindow& window)
 
   cmdExport = new QPushButton(tr("E&xport "), this);
   cmdExport->setObjectName("cmdExport");
-  cmdExport->setDefault(true);
   cmdCancel = new QPushButton(tr("&Cancel"), this);
   cmdCancel->setObjectName("cmdCancel");
+  // No default button: Enter on a box or an option must not start an export. A dialog makes its
+  // first auto-default button the default when shown, so neither button is one; Enter on a
+  // focused button still presses it (keyPressEvent).
+  for (QPushButton* button : {cmdExport, cmdCancel}) button->setAutoDefault(false);
   auto* buttons = new QVBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(cmdExport);
@@ -116,6 +120,15 @@ ExportTableDialog::ExportTableDialog(MainWindow& window)
   if (IsTableKind(static_cast<int>(opened))) cmbTableType->setCurrentIndex(static_cast<int>(opened) - 1);
   UpdateColumnChoices();
   optHTML->setFocus();
+}
+
+void ExportTableDialog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) button->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 QGroupBox* ExportTableDialog::CreateOutputFrame() {

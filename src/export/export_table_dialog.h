@@ -52,6 +52,9 @@ class ExportTableDialog : public QDialog {
   QPushButton* cmdExport = nullptr;
   QPushButton* cmdCancel = nullptr;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QGroupBox* CreateOutputFrame();
   QGroupBox* CreateTableFrame();

@@ -91,7 +91,9 @@ void TableList::setSelectionModel(QItemSelectionModel* selectionModel) {
 
 bool TableList::event(QEvent* event) {
   if (!Harmless(event->type())) Stale();
-  return QTreeWidget::event(event);
+  const bool handled = QTreeWidget::event(event);
+  if (event->type() == QEvent::FontChange) emit FontChanged();
+  return handled;
 }
 
 bool TableList::viewportEvent(QEvent* event) {

@@ -24,6 +24,10 @@ class TableList : public QTreeWidget {
   // Paints laid down from the kept picture so far.
   int PaintsFromPicture() const { return fromPicture_; }
 
+ signals:
+  // The list's font has changed, its header's with it.
+  void FontChanged();
+
  protected:
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;

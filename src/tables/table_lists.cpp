@@ -2,11 +2,15 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "app/main_window.h"
@@ -24,6 +28,7 @@ namespace {
 struct ColumnSpec {
   const char* header;
   int width;  // pixels at 96 dpi
+  bool number = false;  // a code in a number base: widened where the font needs it
 };
 
 struct ListSpec {
@@ -35,11 +40,11 @@ struct ListSpec {
 
 constexpr ListSpec kListSpecs[] = {
     {"lvASCII",
-     {{{"DEC", 38}, {"CHAR", 49}, {"HEX", 38}, {"OCT", 38}, {"BIN", 80}, {"Description", 187}}},
+     {{{"DEC", 38, true}, {"CHAR", 49}, {"HEX", 38, true}, {"OCT", 38, true}, {"BIN", 80, true}, {"Description", 187}}},
      6,
      true},
-    {"lvHTML", {{{"DEC", 38}, {"CHAR", 49}, {"HTML", 67}, {"HTML2", 80}, {"Description", 187}}}, 5, true},
-    {"lvVK", {{{"DEC", 40}, {"Constant", 133}, {"HEX", 40}, {"Description", 200}}}, 4, false},
+    {"lvHTML", {{{"DEC", 38, true}, {"CHAR", 49}, {"HTML", 67}, {"HTML2", 80}, {"Description", 187}}}, 5, true},
+    {"lvVK", {{{"DEC", 40, true}, {"Constant", 133}, {"HEX", 40, true}, {"Description", 200}}}, 4, false},
 };
 
 const ListSpec& SpecOf(TableKind table) { return kListSpecs[static_cast<int>(table) - 1]; }
@@ -57,6 +62,27 @@ const QTreeWidgetItem& RowPrototype(TableKind table, Code code) {
     if (SpecOf(table).centredSecond) prototype->setTextAlignment(1, Qt::AlignCenter);
   }
   return *prototype;
+}
+
+// The documented widths were made for fonts Linux replaces: they are the least widths, and a
+// number column widens where the list's font needs more for its header or any of its codes, shown
+// or not (the width must not jump with the categories). A shortened name or entity still says
+// what it is; a shortened number says nothing.
+void FitColumns(QTreeWidget* list, TableKind table) {
+  const ListSpec& shape = SpecOf(table);
+  const QFontMetricsF metrics(list->font());
+  // The text area of a cell: the cell less the style's text margin on either side.
+  const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int c = 0; c < shape.columnCount; ++c) {
+    if (!shape.columns[c].number) continue;
+    qreal widest = 0;
+    for (int code = 0; code < 256; ++code) {
+      widest = std::max(widest, metrics.horizontalAdvance(RowPrototype(table, static_cast<Code>(code)).text(c)));
+    }
+    const int width = std::max({ScaleFrom96Dpi(shape.columns[c].width), list->header()->sectionSizeHint(c),
+                                static_cast<int>(std::ceil(widest)) + margins});
+    list->setColumnWidth(c, width);
+  }
 }
 
 void FillRows(QTreeWidget* list, TableKind table, Code first, Code last) {
@@ -110,6 +136,9 @@ QTreeWidget* CreateTableList(TableKind table, QWidget* parent) {
   for (int c = 0; c < shape.columnCount; ++c) list->setColumnWidth(c, ScaleFrom96Dpi(shape.columns[c].width));
   list->header()->setSectionsMovable(false);
   list->header()->setStretchLastSection(true);
+  FitColumns(list, table);
+  // A table font chosen or read from the settings, or a new platform font, widens them again.
+  QObject::connect(list, &TableList::FontChanged, list, [list, table] { FitColumns(list, table); });
   return list;
 }
 

@@ -1,9 +1,18 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QFontDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "settings/table_font.h"
 
 using namespace glyphwell;
@@ -76,6 +85,67 @@ class FontTest : public QObject {
     ApplyTableFont(next);
     QCOMPARE(next.lvVK->font().family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(next.lvVK->font().pointSizeF(), size);
+  }
+
+  // A name the settings file cannot hold is refused with a message, not stored as question marks.
+  void nameOutsideWindows1252IsRefused() {
+    QList<MessageRecord> messages;
+    SetMessageHook([&messages](const MessageRecord& record) {
+      messages << record;
+      return MessageAnswer::Ok;
+    });
+    const QByteArray before = SettingsText();
+    QFont chosen(QStringLiteral("Ωmega Sans"));
+    chosen.setPointSizeF(12);
+    Answer(chosen);
+    window_->ChooseTableFont();
+    SetMessageHook({});
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].title, QStringLiteral("Glyphwell"));
+    QVERIFY(messages[0].text.contains(QStringLiteral("Ωmega Sans")));
+    QVERIFY(messages[0].text.contains(QStringLiteral("cannot be stored")));
+    QCOMPARE(SettingsText(), before);
+    for (QTreeWidget* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
+      QCOMPARE(list->font().family(), QStringLiteral("Verdana"));
+      QCOMPARE(list->font().pointSizeF(), 9.0);
+    }
+  }
+
+  // The real chooser offers the family, the style list with nothing chosen in it, and the size:
+  // no writing system and no effects.
+  void chooserOffersFamilyStyleAndSizeOnly() {
+    SetFontChooser({});
+    QStringList offered;  // what the dialog shows besides its lists and buttons, as found
+    int lists = 0;
+    bool familyChosen = false, styleChosen = true;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      for (auto* box : dialog->findChildren<QComboBox*>()) {
+        if (box->isVisible()) offered << QStringLiteral("writing system");
+      }
+      for (auto* box : dialog->findChildren<QCheckBox*>()) {
+        if (box->isVisible()) offered << box->text();
+      }
+      const QList<QListView*> views = dialog->findChildren<QListView*>(Qt::FindDirectChildrenOnly);
+      for (auto* view : views) lists += view->isVisible() ? 1 : 0;
+      if (views.size() == 3) {
+        familyChosen = views[0]->currentIndex().isValid();
+        styleChosen = views[1]->selectionModel()->hasSelection();
+        for (auto* shown : dialog->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+          if (shown->focusProxy() == views[1] && !shown->text().isEmpty()) styleChosen = true;
+        }
+      }
+      dialog->reject();
+    });
+    const QByteArray before = SettingsText();
+    window_->ChooseTableFont();
+    QCOMPARE(lists, 3);  // family, style, size
+    QCOMPARE(offered, QStringList());
+    QVERIFY(familyChosen);
+    QVERIFY(!styleChosen);
+    QCOMPARE(SettingsText(), before);
   }
 
   void cancelChangesAndWritesNothing() {

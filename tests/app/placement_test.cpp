@@ -1,5 +1,13 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -67,6 +75,75 @@ class PlacementTest : public QObject {
     QCOMPARE(window_->fraRightMenu->width(), panel.width());
     QCOMPARE(window_->fraRightMenu->x(), panel.x() + 80);  // still against the right edge
     QCOMPARE(window_->lvASCII->width(), window_->tsTableSelect->currentWidget()->width());
+  }
+
+  // The documented widths hold at the default fonts; a larger platform font widens the options
+  // panel, and the window's least width with it, until no text in the panel is cut.
+  void largerFontWidensTheOptionsPanel_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("default font") << 1.0;
+    QTest::newRow("a third larger") << 4.0 / 3.0;
+    QTest::newRow("half as large again") << 1.5;
+  }
+  void largerFontWidensTheOptionsPanel() {
+    QFETCH(double, scale);
+    const QFont platform = QApplication::font();
+    const auto restore = qScopeGuard([&platform] { QApplication::setFont(platform); });
+    QFont larger = platform;
+    larger.setPointSizeF(platform.pointSizeF() * scale);
+    QApplication::setFont(larger);
+    MainWindow window(*state_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const int least = TwipsToPixels(kOptionsPanelTwips);
+    const int wider = window.fraRightMenu->width() - least;
+    QVERIFY(wider >= 0);
+    if (scale == 1.0) QCOMPARE(wider, 0);
+    QCOMPARE(window.minimumWidth(), std::min(700 + wider, 800));  // within the 800-pixel screen
+    QCOMPARE(window.minimumHeight(), 590);
+
+    // Every caption in the panel, on both of its pages, has the room it asks for: the style's
+    // place for a button's or a frame's text holds it, and a wrapped label takes no more than its
+    // two lines.
+    const auto fits = [](const QRect& place, const QFontMetrics& metrics, const QString& text) {
+      return place.width() >= metrics.size(Qt::TextShowMnemonic, text).width();
+    };
+    QGroupBox* panel = window.fraRightMenu;
+    const auto inside = [panel](const QWidget* control) {
+      return control->mapTo(panel, QPoint(control->width(), 0)).x() <= panel->contentsRect().right() + 1;
+    };
+    for (int table : {1, 3}) {
+      window.tsTableSelect->setCurrentIndex(table - 1);
+      QApplication::processEvents();
+      for (auto* button : panel->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool check = qobject_cast<QCheckBox*>(button);
+        const QRect place = button->style()->subElementRect(
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
+        QVERIFY2(fits(place, button->fontMetrics(), button->text()) && inside(button), qPrintable(button->text()));
+      }
+      for (auto* frame : panel->findChildren<QGroupBox*>()) {
+        if (!frame->isVisible()) continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        QVERIFY2(label.right() < frame->width() && fits(label, frame->fontMetrics(), frame->title()) && inside(frame),
+                 qPrintable(frame->title()));
+      }
+      for (auto* label : panel->findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20),
+                                                               Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.height() <= label->contentsRect().height() && inside(label), qPrintable(label->text()));
+      }
+    }
+    if (scale > 1.0) QVERIFY(wider > 0);
   }
 
   void restoresTheStoredPlace_data() {

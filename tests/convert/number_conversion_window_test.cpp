@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "app/program_icon.h"
 #include "convert/number_conversion_window.h"
 
 using namespace glyphwell;
@@ -50,6 +51,10 @@ class NumberConversionWindowTest : public QObject {
     QVERIFY(!(window_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     QVERIFY(!window_->testAttribute(Qt::WA_QuitOnClose));
+    // The program's icon in the task bar and window switcher, as every other window has.
+    const QIcon icon = window_->windowIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(32).toImage(), ProgramIcon().pixmap(32).toImage());
   }
 
   void resultBoxesFollowThePalettesButtonColour() {

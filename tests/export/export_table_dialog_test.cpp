@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,6 +172,49 @@ class ExportTableDialogTest : public QObject {
     QTest::keyClick(widget, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
+  }
+
+  // No button is the default: Enter presses a button only where the focus is on it.
+  void enterPressesOnlyTheFocusedButton_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("exports");
+    QTest::addColumn<bool>("closes");
+    for (const char* name : {"optHTML", "cmbTableType", "chkBinary", "optCurrentTable"}) {
+      QTest::newRow(name) << name << false << false;
+    }
+    QTest::newRow("cmdExport") << "cmdExport" << true << false;
+    QTest::newRow("cmdCancel") << "cmdCancel" << false << true;
+  }
+  void enterPressesOnlyTheFocusedButton() {
+    QFETCH(QString, control);
+    QFETCH(bool, exports);
+    QFETCH(bool, closes);
+    auto dialog = OpenDialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QVERIFY(!dialog->cmdExport->isDefault() && !dialog->cmdCancel->isDefault());
+    auto* widget = dialog->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    widget->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(widget, key);
+    QCOMPARE(proposed_.size(), exports ? 2 : 0);  // the save dialog is answered with a cancel
+    QCOMPARE(dialog->isVisible(), !closes);
+  }
+
+  void enterInAnOpenDropDownChoosesAnEntry() {
+    ShowTable(1);
+    auto dialog = OpenDialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->cmbTableType->setFocus();
+    dialog->cmbTableType->showPopup();
+    QVERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(dialog->cmbTableType->view(), Qt::Key_Down);
+    QTest::keyClick(dialog->cmbTableType->view(), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(dialog->cmbTableType->currentIndex(), 1);
+    QVERIFY(proposed_.isEmpty());
+    QVERIFY(dialog->isVisible());
   }
 
   void cancelledSaveDialogKeepsTheDialogAndWritesNothing() {

@@ -42,9 +42,10 @@ QPalette DarkPalette() {
 
 }  // namespace
 
-// Starts the program on a throw-away settings folder, in a dark Fusion theme when asked, with one
-// of its windows open, so that each can be looked at on a dark or HiDPI screen:
-//   theme_preview [--dark] [ascii|html|keys|converter|export|about|splash]
+// Starts the program on a throw-away settings folder, in a dark Fusion theme and with a platform
+// font of the given point size when asked, with one of its windows open, so that each can be
+// looked at on a dark or HiDPI screen or with a desktop's larger font:
+//   theme_preview [--dark] [--font=POINTS] [ascii|html|keys|converter|export|about|splash|font]
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
@@ -52,6 +53,12 @@ int main(int argc, char* argv[]) {
   if (args.contains(QStringLiteral("--dark"))) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(DarkPalette());
+  }
+  for (const QString& arg : args) {
+    if (!arg.startsWith(QLatin1String("--font="))) continue;
+    QFont platform = QApplication::font();
+    platform.setPointSizeF(arg.mid(7).toDouble());
+    QApplication::setFont(platform);
   }
   const QString view = args.size() > 1 && !args.last().startsWith(QLatin1String("--")) ? args.last() : QString();
 
@@ -65,6 +72,7 @@ int main(int argc, char* argv[]) {
     if (view == QLatin1String("export")) window->OpenExportDialog();
     if (view == QLatin1String("about")) window->OpenAbout();
     if (view == QLatin1String("splash")) (new SplashWindow())->show();
+    if (view == QLatin1String("font")) window->ChooseTableFont();
   });
   return QApplication::exec();
 }

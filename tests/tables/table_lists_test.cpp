@@ -2,13 +2,16 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QFontMetricsF>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "app/main_window.h"
+#include "app/twips.h"
 #include "lookup/sort.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
@@ -215,6 +218,44 @@ class TableListsTest : public QObject {
     QCOMPARE(visibleState(), (QList<bool>{false, false, true, false, true, false, false, true}));
     ShowTable(1);
     QCOMPARE(visibleState(), (QList<bool>{true, false, false, true, false, true, true, false}));
+  }
+
+  // The documented widths hold at the default fonts; a 14-point table font widens the number
+  // columns until their headers and widest codes fit without eliding.
+  void columnsWidenForALargerTableFont() {
+    const QList<QList<int>> documented = {{38, 49, 38, 38, 80}, {38, 49, 67, 80}, {40, 133, 40}};
+    const QList<QList<int>> numberColumns = {{0, 2, 3, 4}, {0}, {0, 2}};
+    const QList<QTreeWidget*> lists = {window_->lvASCII, window_->lvHTML, window_->lvVK};
+    for (int t = 0; t < 3; ++t) {
+      for (int c = 0; c < documented[t].size(); ++c) {
+        QCOMPARE(lists[t]->columnWidth(c), ScaleFrom96Dpi(documented[t][c]));
+      }
+    }
+    Button("cmdSelectAll")->click();  // every code in the lists, the widest texts among them
+    Button("cmdVKSelectAll")->click();
+    for (int t = 0; t < 3; ++t) {
+      QTreeWidget* list = lists[t];
+      QFont large = list->font();
+      large.setPointSize(14);
+      list->setFont(large);
+      const QFontMetricsF metrics(large);
+      const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+      for (int c : numberColumns[t]) {
+        QString widest = list->headerItem()->text(c);
+        qreal width = 0;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+          const QString text = list->topLevelItem(row)->text(c);
+          if (metrics.horizontalAdvance(text) > width) {
+            width = metrics.horizontalAdvance(text);
+            widest = text;
+          }
+        }
+        QVERIFY2(list->columnWidth(c) >= width + margins, qPrintable(list->headerItem()->text(c) + ": " + widest));
+        QVERIFY(list->columnWidth(c) >= list->header()->sectionSizeHint(c));
+        QVERIFY(list->columnWidth(c) >= ScaleFrom96Dpi(documented[t][c]));
+      }
+    }
+    QVERIFY(window_->lvASCII->columnWidth(4) > ScaleFrom96Dpi(80));  // BIN: "11101..." before
   }
 };
 
