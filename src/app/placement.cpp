@@ -27,6 +27,10 @@ QRect PrimaryArea() {
   return screen ? screen->geometry() : QRect();
 }
 
+// A Wayland compositor places windows itself and never tells a program where they stand: what Qt
+// reports there is no place on screen, and storing it would lose the place a user last had.
+bool WindowPositionsKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 int TwipsToPixels(double twips) { return glyphwell::TwipsToPixels(static_cast<int>(std::lround(twips))); }
 
 }  // namespace
@@ -54,9 +58,11 @@ void SaveWindowPlacement(MainWindow& window) {
   const QString name = window.objectName();
   const AppState& state = window.State();
   // As the window stands: maximised, minimised or hidden in the tray alike.
-  const QPoint place = window.frameGeometry().topLeft() - PrimaryArea().topLeft();
-  WriteSetting(state, kWindowPos, QStringLiteral("X") + name, QString::number(PixelsToTwips(place.x())));
-  WriteSetting(state, kWindowPos, QStringLiteral("Y") + name, QString::number(PixelsToTwips(place.y())));
+  if (WindowPositionsKnown()) {
+    const QPoint place = window.frameGeometry().topLeft() - PrimaryArea().topLeft();
+    WriteSetting(state, kWindowPos, QStringLiteral("X") + name, QString::number(PixelsToTwips(place.x())));
+    WriteSetting(state, kWindowPos, QStringLiteral("Y") + name, QString::number(PixelsToTwips(place.y())));
+  }
   WriteSetting(state, kWindowPos, QStringLiteral("WasMaximized") + name,
                window.isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
 }
