@@ -263,8 +263,14 @@ class GoalReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-        medians_.emplace_back(run.run_name.str(), run.GetAdjustedRealTime());
+        medians_.emplace_back(ActionName(run), run.GetAdjustedRealTime());
     }
+  }
+
+  // The benchmark and its table argument, without the repetition settings.
+  static std::string ActionName(const Run& run) {
+    const std::string& args = run.run_name.args;
+    return run.run_name.function_name + (args.empty() ? "" : "/" + args);
   }
 
   void Finalize() override {
@@ -274,7 +280,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
     std::printf("\nmedian of each action against the goal of %.0f ms (one 120 Hz frame):\n", kGoalMs);
     for (const auto& [name, ms] : medians_) {
       over += ms > kGoalMs;
-      std::printf("  %-28s %7.3f ms  %s\n", name.c_str(), ms, ms <= kGoalMs ? "within" : "OVER");
+      std::printf("  %-24s %7.3f ms  %s\n", name.c_str(), ms, ms <= kGoalMs ? "within" : "OVER");
     }
     std::printf("  %d of %zu actions over the goal\n", over, medians_.size());
   }

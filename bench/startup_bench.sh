@@ -36,7 +36,7 @@ cp "$work/settings.ini" "$work/settings.start"
 fresh() { cp "$work/settings.start" "$work/settings.ini"; }
 
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
-ratio() { awk -v x="$1" -v y="$2" 'BEGIN {printf "%.3f", x/y}'; }
+ratio() { awk -v x="$1" -v y="$2" 'BEGIN {printf "%.2f", x/y}'; }
 verdict() { awk -v v="$1" -v goal="$2" 'BEGIN {print (v <= goal ? "within" : "OVER")}'; }
 spread() {  # "min..max" of the values
   printf '%s\n' "$@" | sort -g | awk 'NR==1 {lo=$1} {hi=$1} END {printf "%.2f..%.2f", lo, hi}'
