@@ -19,7 +19,10 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
@@ -253,6 +256,39 @@ BENCHMARK(BM_SaveSettings)->Apply(Medians);
 BENCHMARK(BM_LoadSettings)->Apply(Medians);
 BENCHMARK(BM_TableSwitch)->DenseRange(1, 3)->Apply(Medians);
 
+// Google Benchmark's table, then each action's median against the goal of one 120 Hz frame.
+class GoalReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
+        medians_.emplace_back(ActionName(run), run.GetAdjustedRealTime());
+    }
+  }
+
+  // The benchmark and its table argument, without the repetition settings.
+  static std::string ActionName(const Run& run) {
+    const std::string& args = run.run_name.args;
+    return run.run_name.function_name + (args.empty() ? "" : "/" + args);
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    constexpr double kGoalMs = 8.0;
+    int over = 0;
+    std::printf("\nmedian of each action against the goal of %.0f ms (one 120 Hz frame):\n", kGoalMs);
+    for (const auto& [name, ms] : medians_) {
+      over += ms > kGoalMs;
+      std::printf("  %-24s %7.3f ms  %s\n", name.c_str(), ms, ms <= kGoalMs ? "within" : "OVER");
+    }
+    std::printf("  %d of %zu actions over the goal\n", over, medians_.size());
+  }
+
+ private:
+  std::vector<std::pair<std::string, double>> medians_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,7 +302,8 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  GoalReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   TheProgram().window.reset();
   return 0;
