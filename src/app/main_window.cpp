@@ -28,7 +28,7 @@
 
 #include "app/about_window.h"
 #include "app/placement.h"
-#include "app/program_icon.h"
+#include "app/pictures.h"
 #include "app/startup.h"
 #include "app/tray.h"
 #include "app/twips.h"
@@ -156,7 +156,7 @@ void MainWindow::CreateToolbar() {
   tbarMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
   auto addButton = [this](const QString& text, const QString& tip, const char* tag, const char* picture) {
-    QAction* action = tbarMain->addAction(PictureIcon(QStringLiteral(":/toolbar/%1.pam").arg(QLatin1String(picture))), text);
+    QAction* action = tbarMain->addAction(PictureIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(picture))), text);
     action->setToolTip(tip);
     action->setProperty("tag", QString::fromLatin1(tag));
     return action;
@@ -560,7 +560,7 @@ void MainWindow::ToggleCopyOnSelect() { SetCopyOnSelect(!mnuCopyOnSelect->isChec
 
 void MainWindow::SetCopyOnSelect(bool on) {
   mnuCopyOnSelect->setChecked(on);
-  tbAutoCopy->setIcon(PictureIcon(on ? QStringLiteral(":/toolbar/autocopy_on.pam") : QStringLiteral(":/toolbar/autocopy_off.pam")));
+  tbAutoCopy->setIcon(PictureIcon(on ? QStringLiteral(":/toolbar/autocopy_on.png") : QStringLiteral(":/toolbar/autocopy_off.png")));
 }
 
 void MainWindow::ApplyCategoryChange() {

@@ -10,7 +10,6 @@
 #include <QTreeWidget>
 
 #include "app/desktop.h"
-#include "app/frame_style.h"
 #include "app/main_window.h"
 #include "app/placement.h"
 #include "app/splash_window.h"
@@ -40,7 +39,6 @@ void ShowAndPaint(SplashWindow& splash) {
 std::unique_ptr<MainWindow> Main(AppState& state) { return Main(state, QCoreApplication::applicationDirPath()); }
 
 std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) {
-  InstallFrameStyle();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   state.Loading = true;
   QPointer<SplashWindow> splash = new SplashWindow();
