@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "app/about_window.h"
 #include "app/placement.h"
@@ -78,7 +77,7 @@ void WrapInTwoLines(QLabel* label) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& state, QWidget* parent, Parts parts) : QMainWindow(parent), state_(state) {
+MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName("frmMain");
   setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromUtf8(kProductName.data(), kProductName.size()),
                                               QString::fromUtf8(kProductVersion.data(), kProductVersion.size())));
@@ -88,15 +87,15 @@ MainWindow::MainWindow(AppState& state, QWidget* parent, Parts parts) : QMainWin
 
   auto* central = new QWidget(this);
   auto* layout = new QHBoxLayout(central);
-  layout->addWidget(CreateTables(parts), 1);
-  layout->addWidget(CreateOptionsPanel(parts), 0);
+  layout->addWidget(CreateTables(), 1);
+  layout->addWidget(CreateOptionsPanel(), 0);
   setCentralWidget(central);
 
   tmrDoIt = new QTimer(this);
   tmrDoIt->setObjectName("tmrDoIt");
   tmrDoIt->setInterval(10);
   tmrDoIt->setSingleShot(true);
-  if (parts == Parts::All) ConnectFastSearch(*this);
+  ConnectFastSearch(*this);
 
   // Every key pressed in this window is seen first, wherever the focus is (FocusFastSearch).
   qApp->installEventFilter(this);
@@ -224,7 +223,7 @@ void MainWindow::CreateCopyFrames() {
   tbarMain->addWidget(holder);
 }
 
-QWidget* MainWindow::CreateTables(Parts parts) {
+QWidget* MainWindow::CreateTables() {
   tsTableSelect = new QTabWidget(this);
   tsTableSelect->setObjectName("tsTableSelect");
   // Each list has its own frame; a second one around the page only costs a repaint of the whole
@@ -240,7 +239,7 @@ QWidget* MainWindow::CreateTables(Parts parts) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     tsTableSelect->addTab(page, caption);
-    if (table == TableKind::Ascii || parts == Parts::All) AddTableList(table);
+    AddTableList(table);
   }
   connect(tsTableSelect, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);
   return tsTableSelect;
@@ -253,26 +252,9 @@ void MainWindow::AddTableList(TableKind table) {
   *OfTable(table, &lvASCII, &lvHTML, &lvVK) = list;
   connect(list, &QTreeWidget::itemClicked, this, &MainWindow::OnListItemClick);
   ConnectSortHeader(*this, list);
-  // A list made after the rest of the window still comes next to the one before it on Tab.
-  if (table != TableKind::Ascii) {
-    QWidget::setTabOrder(List(static_cast<TableKind>(static_cast<int>(table) - 1)), list);
-  }
 }
 
-void MainWindow::CreateRemainingParts() {
-  if (lvVK) return;  // built whole
-  for (TableKind table : {TableKind::Html, TableKind::VirtualKey}) AddTableList(table);
-  // Made last, as in a window built whole, so Tab reaches them in the same order.
-  CreateRemainingOptions();
-  ConnectFastSearch(*this);
-  // What stands on a page already on screen is shown now, not once start-up returns to the event
-  // loop (Qt's own way for a widget added to a shown one).
-  for (QWidget* part : std::initializer_list<QWidget*>{lvHTML, lvVK, fraKeys, fraToolsASCIIHTML, fraVKFastSearch}) {
-    if (part->parentWidget()->isVisible()) part->show();
-  }
-}
-
-QWidget* MainWindow::CreateOptionsPanel(Parts parts) {
+QWidget* MainWindow::CreateOptionsPanel() {
   fraRightMenu = new QGroupBox(tr("Options"), this);
   fraRightMenu->setObjectName("fraRightMenu");
   fraRightMenu->setFixedWidth(TwipsToPixels(2985));
@@ -285,22 +267,18 @@ QWidget* MainWindow::CreateOptionsPanel(Parts parts) {
     optionPages_->addWidget(holder);
   }
   fraDisplay = CreateCategoryFrame(CategoryGroup::Character, tr("&Display"), "fraDisplay");
-  optionPages_->widget(0)->layout()->addWidget(fraDisplay);
-  if (parts == Parts::All) CreateRemainingOptions();
-  layout->addWidget(optionPages_);
-  return fraRightMenu;
-}
-
-void MainWindow::CreateRemainingOptions() {
   fraKeys = CreateCategoryFrame(CategoryGroup::Key, tr("Display"), "fraKeys");
   CreateSearchFrames();
   auto* characters = static_cast<QVBoxLayout*>(optionPages_->widget(0)->layout());
+  characters->addWidget(fraDisplay);
   characters->addWidget(fraToolsASCIIHTML);
   characters->addStretch(1);
   auto* keys = static_cast<QVBoxLayout*>(optionPages_->widget(1)->layout());
   keys->addWidget(fraKeys);
   keys->addWidget(fraVKFastSearch);
   keys->addStretch(1);
+  layout->addWidget(optionPages_);
+  return fraRightMenu;
 }
 
 QGroupBox* MainWindow::CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name) {
@@ -517,13 +495,18 @@ void MainWindow::FocusFastSearch() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Shortcut && (watched == fraToolsASCIIHTML || watched == fraVKFastSearch)) {
-    // "&File" and "&Fast Search" share Alt+F. The menu wins, as users expect of Alt+F;
-    // every key already takes the focus to the search box.
+  if (event->type() == QEvent::Shortcut) {
+    // Menus share access keys with controls of the options panel ("&File" with "&Fast Search" and
+    // "&Function Keys", "&Options" with "&OEM Keys"). The menu wins, as users expect of Alt and a
+    // menu's letter; every key already takes the focus to the search box.
     const auto* shortcut = static_cast<QShortcutEvent*>(event);
-    if (shortcut->isAmbiguous() && shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_F)) {
-      menuBar()->setActiveAction(mnuFile->menuAction());
-      return true;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (shortcut->isAmbiguous() && widget && widget->window() == this) {
+      for (QAction* menu : menuBar()->actions()) {
+        if (QKeySequence::mnemonic(menu->text()) != shortcut->key()) continue;
+        menuBar()->setActiveAction(menu);
+        return true;
+      }
     }
   }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
