@@ -64,17 +64,6 @@ QAction* AddMenuEntry(QMenu* menu, const QString& text, const char* name, bool c
   return action;
 }
 
-// The options panel has a fixed width, so a wrapped label's height is known: two lines. Saying so
-// spares every layout pass (each table switch) from measuring the text for its height.
-void WrapInTwoLines(QLabel* label) {
-  label->setWordWrap(true);
-  QSizePolicy policy = label->sizePolicy();
-  policy.setHeightForWidth(false);
-  label->setSizePolicy(policy);
-  label->setFixedHeight(2 * label->fontMetrics().lineSpacing() + label->contentsMargins().top() +
-                        label->contentsMargins().bottom());
-}
-
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
@@ -351,7 +340,7 @@ void MainWindow::CreateSearchFrames() {
   fraToolsASCIIHTML->setObjectName("fraToolsASCIIHTML");
   auto* charLayout = new QVBoxLayout(fraToolsASCIIHTML);
   auto* charLabel = new QLabel(tr("Type or paste any character:"), fraToolsASCIIHTML);
-  WrapInTwoLines(charLabel);
+  charLabel->setWordWrap(true);
   fraToolsASCIIHTML->setAccessibleName(fraToolsASCIIHTML->title().remove(QLatin1Char('&')));
   txtFastSearchASCIIHTML = makeSearchBox(fraToolsASCIIHTML, "txtFastSearchASCIIHTML");
   txtFastSearchASCIIHTML->setAccessibleName(tr("Search by character"));
@@ -365,7 +354,7 @@ void MainWindow::CreateSearchFrames() {
   fraVKFastSearch->setObjectName("fraVKFastSearch");
   auto* keyLayout = new QVBoxLayout(fraVKFastSearch);
   auto* keyLabel = new QLabel(tr("Click on textbox and press a key"), fraVKFastSearch);
-  WrapInTwoLines(keyLabel);
+  keyLabel->setWordWrap(true);
   fraVKFastSearch->setAccessibleName(fraVKFastSearch->title().remove(QLatin1Char('&')));
   txtVKSEARCH = makeSearchBox(fraVKFastSearch, "txtVKSEARCH");
   txtVKSEARCH->setAccessibleName(tr("Search by key"));
