@@ -1,11 +1,10 @@
-// Renders the program's pictures to the files the program loads: the window icon and the toolbar
-// pictures (PAM, from their SVG sources), the splash picture (PPM, drawn here), and the icon as PNG
-// in every size for the desktop's icon theme. The program itself shows
-// only ready bitmaps, at 1x and @2x, so no SVG renderer or text layout runs before its window shows.
+// Renders the program's pictures to the PNG files the program loads: the window icon in every size
+// (also for the desktop's icon theme), the toolbar pictures from their SVG sources and the splash
+// picture, drawn here, each at 1x and @2x. The program shows ready bitmaps, so it needs no SVG
+// renderer and the splash looks the same whatever fonts the desktop has.
 // Usage: render_pictures <resources folder>   (run it again after changing a source picture)
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -26,22 +25,6 @@ QImage RenderSvg(const QString& svg, int size) {
   renderer.render(&painter);
   painter.end();
   return image;
-}
-
-// A PAM of 8-bit samples with straight alpha, which the program reads in place, uncompressed.
-bool SavePam(const QImage& image, const QString& path) {
-  if (image.isNull()) return false;
-  const QImage straight = image.convertToFormat(QImage::Format_RGBA8888);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  file.write(QStringLiteral("P7\nWIDTH %1\nHEIGHT %2\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n")
-                 .arg(straight.width())
-                 .arg(straight.height())
-                 .toLatin1());
-  for (int y = 0; y < straight.height(); ++y) {
-    file.write(reinterpret_cast<const char*>(straight.constScanLine(y)), straight.width() * 4);
-  }
-  return file.error() == QFileDevice::NoError;
 }
 
 // The splash picture on its 300 by 200 design grid.
@@ -95,15 +78,13 @@ void PaintSplash(QPainter& painter, const QString& iconSvg) {
   painter.drawText(QRectF(150, 168, 140, 32), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Version 1.0"));
 }
 
-// The splash is kept as a binary PPM: the program draws it before anything else, and reads it
-// straight from its own file without unpacking.
-bool RenderSplash(const QString& iconSvg, const QString& ppm, int scale) {
+bool RenderSplash(const QString& iconSvg, const QString& png, int scale) {
   QImage image(300 * scale, 200 * scale, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.scale(scale, scale);
   PaintSplash(painter, iconSvg);
   painter.end();
-  return image.save(ppm, "PPM");
+  return image.save(png);
 }
 
 }  // namespace
@@ -120,17 +101,18 @@ int main(int argc, char* argv[]) {
     const QString source = dir.filePath(size < 22 ? "icons/glyphwell-16.svg" : "icons/glyphwell.svg");
     const QImage icon = RenderSvg(source, size);
     ok &= !icon.isNull() && icon.save(dir.filePath(QStringLiteral("icons/glyphwell-%1.png").arg(size)));
-    const bool windowIcon = size != 22 && size <= 64;  // the sizes the program gives its windows
-    if (windowIcon) ok &= SavePam(icon, dir.filePath(QStringLiteral("icons/glyphwell-%1.pam").arg(size)));
   }
   for (const char* name : {"copyline", "autocopy_on", "autocopy_off", "export", "numbersystem", "font"}) {
     const QString source = dir.filePath(QStringLiteral("toolbar/%1.svg").arg(QLatin1String(name)));
-    ok &= SavePam(RenderSvg(source, 22), dir.filePath(QStringLiteral("toolbar/%1.pam").arg(QLatin1String(name))));
-    ok &= SavePam(RenderSvg(source, 44), dir.filePath(QStringLiteral("toolbar/%1@2x.pam").arg(QLatin1String(name))));
+    for (int scale : {1, 2}) {
+      const QImage picture = RenderSvg(source, 22 * scale);
+      const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+      ok &= !picture.isNull() && picture.save(dir.filePath(QStringLiteral("toolbar/%1%2.png").arg(QLatin1String(name), suffix)));
+    }
   }
   dir.mkpath(QStringLiteral("splash"));
-  ok &= RenderSplash(dir.filePath("icons/glyphwell.svg"), dir.filePath("splash/splash.ppm"), 1);
-  ok &= RenderSplash(dir.filePath("icons/glyphwell.svg"), dir.filePath("splash/splash@2x.ppm"), 2);
+  ok &= RenderSplash(dir.filePath("icons/glyphwell.svg"), dir.filePath("splash/splash.png"), 1);
+  ok &= RenderSplash(dir.filePath("icons/glyphwell.svg"), dir.filePath("splash/splash@2x.png"), 2);
   if (!ok) std::fprintf(stderr, "render_pictures: a picture could not be rendered\n");
   return ok ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/desktop.h"
-#include "app/program_icon.h"
+#include "app/pictures.h"
 #include "app/twips.h"
 #include "product.h"
 

@@ -1,14 +1,10 @@
 #include "app/desktop.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QFileInfo>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
-
-#include <fontconfig/fontconfig.h>
-#include <xcb/xcb.h>
 
 namespace glyphwell {
 
@@ -24,18 +20,6 @@ void SetAlwaysOnTop(QWidget* window, bool onTop) {
     return;
   }
   window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // not shown yet: nothing to keep in place
-}
-
-std::jthread ReadFontConfigurationAhead() {
-  // The library makes its configuration once and keeps it for the process, whichever thread
-  // asks first; a second reader meanwhile only repeats the work.
-  return std::jthread([] { FcInit(); });
-}
-
-void FlushToDisplay() {
-  // Only X11 queues requests on the client side; elsewhere there is nothing to send early.
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
 }
 
 void ShellOpen(const QString& target) {

@@ -1,14 +1,11 @@
 #include <QApplication>
 
-#include "app/desktop.h"
 #include "app/exit_signals.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 
 int main(int argc, char* argv[]) {
-  std::jthread fonts = glyphwell::ReadFontConfigurationAhead();
   QApplication app(argc, argv);
-  fonts.join();
   QApplication::setApplicationName(QStringLiteral("Glyphwell"));
   // The program ends through ExitProgram alone: closing the converter while the main window
   // sits in the tray must not end it unsaved.

@@ -26,11 +26,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "app/about_window.h"
 #include "app/placement.h"
-#include "app/program_icon.h"
+#include "app/pictures.h"
 #include "app/startup.h"
 #include "app/tray.h"
 #include "app/twips.h"
@@ -65,30 +64,6 @@ QAction* AddMenuEntry(QMenu* menu, const QString& text, const char* name, bool c
   action->setObjectName(name);
   action->setCheckable(checkable);
   return action;
-}
-
-// The options panel has a fixed width, so a wrapped label's height is known: two lines. Saying so
-// spares every layout pass (each table switch) from measuring the text for its height. The label
-// asks for the least width at which its text still takes no more than those two lines, so that a
-// larger font widens the panel instead of cutting the text.
-void WrapInTwoLines(QLabel* label) {
-  label->setWordWrap(true);
-  QSizePolicy policy = label->sizePolicy();
-  policy.setHeightForWidth(false);
-  label->setSizePolicy(policy);
-  const QFontMetrics metrics = label->fontMetrics();
-  const auto fitsTwoLines = [&](int width) {
-    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, label->text()).height() <=
-           2 * metrics.lineSpacing();
-  };
-  int low = 1, high = metrics.horizontalAdvance(label->text()) + 1;
-  while (low < high) {
-    const int middle = (low + high) / 2;
-    fitsTwoLines(middle) ? high = middle : low = middle + 1;
-  }
-  const QMargins margins = label->contentsMargins();
-  label->setMinimumWidth(high + margins.left() + margins.right());
-  label->setFixedHeight(2 * metrics.lineSpacing() + margins.top() + margins.bottom());
 }
 
 // The width a button's text needs. The style's own hint asks for more than that (a push button
@@ -132,7 +107,7 @@ void FitOptionsPanel(QGroupBox* panel) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppState& state, QWidget* parent, Parts parts) : QMainWindow(parent), state_(state) {
+MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName("frmMain");
   setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromUtf8(kProductName.data(), kProductName.size()),
                                               QString::fromUtf8(kProductVersion.data(), kProductVersion.size())));
@@ -142,15 +117,15 @@ MainWindow::MainWindow(AppState& state, QWidget* parent, Parts parts) : QMainWin
 
   auto* central = new QWidget(this);
   auto* layout = new QHBoxLayout(central);
-  layout->addWidget(CreateTables(parts), 1);
-  layout->addWidget(CreateOptionsPanel(parts), 0);
+  layout->addWidget(CreateTables(), 1);
+  layout->addWidget(CreateOptionsPanel(), 0);
   setCentralWidget(central);
 
   tmrDoIt = new QTimer(this);
   tmrDoIt->setObjectName("tmrDoIt");
   tmrDoIt->setInterval(10);
   tmrDoIt->setSingleShot(true);
-  if (parts == Parts::All) ConnectFastSearch(*this);
+  ConnectFastSearch(*this);
 
   // Every key pressed in this window is seen first, wherever the focus is (FocusFastSearch).
   qApp->installEventFilter(this);
@@ -210,7 +185,7 @@ void MainWindow::CreateToolbar() {
   tbarMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
   auto addButton = [this](const QString& text, const QString& tip, const char* tag, const char* picture) {
-    QAction* action = tbarMain->addAction(PictureIcon(QStringLiteral(":/toolbar/%1.pam").arg(QLatin1String(picture))), text);
+    QAction* action = tbarMain->addAction(PictureIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(picture))), text);
     action->setToolTip(tip);
     action->setProperty("tag", QString::fromLatin1(tag));
     return action;
@@ -278,7 +253,7 @@ void MainWindow::CreateCopyFrames() {
   tbarMain->addWidget(holder);
 }
 
-QWidget* MainWindow::CreateTables(Parts parts) {
+QWidget* MainWindow::CreateTables() {
   tsTableSelect = new QTabWidget(this);
   tsTableSelect->setObjectName("tsTableSelect");
   // Each list has its own frame; a second one around the page only costs a repaint of the whole
@@ -294,7 +269,7 @@ QWidget* MainWindow::CreateTables(Parts parts) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     tsTableSelect->addTab(page, caption);
-    if (table == TableKind::Ascii || parts == Parts::All) AddTableList(table);
+    AddTableList(table);
   }
   connect(tsTableSelect, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);
   return tsTableSelect;
@@ -307,28 +282,9 @@ void MainWindow::AddTableList(TableKind table) {
   *OfTable(table, &lvASCII, &lvHTML, &lvVK) = list;
   connect(list, &QTreeWidget::itemClicked, this, &MainWindow::OnListItemClick);
   ConnectSortHeader(*this, list);
-  // A list made after the rest of the window still comes next to the one before it on Tab.
-  if (table != TableKind::Ascii) {
-    QWidget::setTabOrder(List(static_cast<TableKind>(static_cast<int>(table) - 1)), list);
-  }
 }
 
-void MainWindow::CreateRemainingParts() {
-  if (lvVK) return;  // built whole
-  for (TableKind table : {TableKind::Html, TableKind::VirtualKey}) AddTableList(table);
-  // Made last, as in a window built whole, so Tab reaches them in the same order.
-  CreateRemainingOptions();
-  FitOptionsPanel(fraRightMenu);
-  ApplyMinimumSize(*this);  // the window widens with the panel
-  ConnectFastSearch(*this);
-  // What stands on a page already on screen is shown now, not once start-up returns to the event
-  // loop (Qt's own way for a widget added to a shown one).
-  for (QWidget* part : std::initializer_list<QWidget*>{lvHTML, lvVK, fraKeys, fraToolsASCIIHTML, fraVKFastSearch}) {
-    if (part->parentWidget()->isVisible()) part->show();
-  }
-}
-
-QWidget* MainWindow::CreateOptionsPanel(Parts parts) {
+QWidget* MainWindow::CreateOptionsPanel() {
   fraRightMenu = new QGroupBox(tr("Options"), this);
   fraRightMenu->setObjectName("fraRightMenu");
   auto* layout = new QVBoxLayout(fraRightMenu);
@@ -340,23 +296,19 @@ QWidget* MainWindow::CreateOptionsPanel(Parts parts) {
     optionPages_->addWidget(holder);
   }
   fraDisplay = CreateCategoryFrame(CategoryGroup::Character, tr("&Display"), "fraDisplay");
-  optionPages_->widget(0)->layout()->addWidget(fraDisplay);
-  if (parts == Parts::All) CreateRemainingOptions();
-  layout->addWidget(optionPages_);
-  FitOptionsPanel(fraRightMenu);
-  return fraRightMenu;
-}
-
-void MainWindow::CreateRemainingOptions() {
   fraKeys = CreateCategoryFrame(CategoryGroup::Key, tr("Display"), "fraKeys");
   CreateSearchFrames();
   auto* characters = static_cast<QVBoxLayout*>(optionPages_->widget(0)->layout());
+  characters->addWidget(fraDisplay);
   characters->addWidget(fraToolsASCIIHTML);
   characters->addStretch(1);
   auto* keys = static_cast<QVBoxLayout*>(optionPages_->widget(1)->layout());
   keys->addWidget(fraKeys);
   keys->addWidget(fraVKFastSearch);
   keys->addStretch(1);
+  layout->addWidget(optionPages_);
+  FitOptionsPanel(fraRightMenu);
+  return fraRightMenu;
 }
 
 QGroupBox* MainWindow::CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name) {
@@ -429,7 +381,7 @@ void MainWindow::CreateSearchFrames() {
   fraToolsASCIIHTML->setObjectName("fraToolsASCIIHTML");
   auto* charLayout = new QVBoxLayout(fraToolsASCIIHTML);
   auto* charLabel = new QLabel(tr("Type or paste any character:"), fraToolsASCIIHTML);
-  WrapInTwoLines(charLabel);
+  charLabel->setWordWrap(true);
   fraToolsASCIIHTML->setAccessibleName(fraToolsASCIIHTML->title().remove(QLatin1Char('&')));
   txtFastSearchASCIIHTML = makeSearchBox(fraToolsASCIIHTML, "txtFastSearchASCIIHTML");
   txtFastSearchASCIIHTML->setAccessibleName(tr("Search by character"));
@@ -443,7 +395,7 @@ void MainWindow::CreateSearchFrames() {
   fraVKFastSearch->setObjectName("fraVKFastSearch");
   auto* keyLayout = new QVBoxLayout(fraVKFastSearch);
   auto* keyLabel = new QLabel(tr("Click on textbox and press a key"), fraVKFastSearch);
-  WrapInTwoLines(keyLabel);
+  keyLabel->setWordWrap(true);
   fraVKFastSearch->setAccessibleName(fraVKFastSearch->title().remove(QLatin1Char('&')));
   txtVKSEARCH = makeSearchBox(fraVKFastSearch, "txtVKSEARCH");
   txtVKSEARCH->setAccessibleName(tr("Search by key"));
@@ -573,13 +525,18 @@ void MainWindow::FocusFastSearch() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Shortcut && (watched == fraToolsASCIIHTML || watched == fraVKFastSearch)) {
-    // "&File" and "&Fast Search" share Alt+F. The menu wins, as users expect of Alt+F;
-    // every key already takes the focus to the search box.
+  if (event->type() == QEvent::Shortcut) {
+    // Menus share access keys with controls of the options panel ("&File" with "&Fast Search" and
+    // "&Function Keys", "&Options" with "&OEM Keys"). The menu wins, as users expect of Alt and a
+    // menu's letter; every key already takes the focus to the search box.
     const auto* shortcut = static_cast<QShortcutEvent*>(event);
-    if (shortcut->isAmbiguous() && shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_F)) {
-      menuBar()->setActiveAction(mnuFile->menuAction());
-      return true;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (shortcut->isAmbiguous() && widget && widget->window() == this) {
+      for (QAction* menu : menuBar()->actions()) {
+        if (QKeySequence::mnemonic(menu->text()) != shortcut->key()) continue;
+        menuBar()->setActiveAction(menu);
+        return true;
+      }
     }
   }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
@@ -616,7 +573,7 @@ void MainWindow::ToggleCopyOnSelect() { SetCopyOnSelect(!mnuCopyOnSelect->isChec
 
 void MainWindow::SetCopyOnSelect(bool on) {
   mnuCopyOnSelect->setChecked(on);
-  tbAutoCopy->setIcon(PictureIcon(on ? QStringLiteral(":/toolbar/autocopy_on.pam") : QStringLiteral(":/toolbar/autocopy_off.pam")));
+  tbAutoCopy->setIcon(PictureIcon(on ? QStringLiteral(":/toolbar/autocopy_on.png") : QStringLiteral(":/toolbar/autocopy_off.png")));
 }
 
 void MainWindow::ApplyCategoryChange() {

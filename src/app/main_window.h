@@ -34,13 +34,7 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Start-up builds the window in two steps: what nothing needs before start-up ends (the lists of
-  // the HTML and key tables, the key table's categories and both search frames) is made by
-  // CreateRemainingParts once the window is on its way to the display. Every other caller gets the
-  // window whole.
-  enum class Parts { All, FirstShown };
-  explicit MainWindow(AppState& state, QWidget* parent = nullptr, Parts parts = Parts::All);
-  void CreateRemainingParts();
+  explicit MainWindow(AppState& state, QWidget* parent = nullptr);
 
   AppState& State() { return state_; }
   QTreeWidget* List(TableKind table) const;
@@ -133,10 +127,9 @@ class MainWindow : public QMainWindow {
   void CreateMenus();
   void CreateToolbar();
   void CreateCopyFrames();
-  QWidget* CreateTables(Parts parts);
+  QWidget* CreateTables();
   void AddTableList(TableKind table);
-  QWidget* CreateOptionsPanel(Parts parts);
-  void CreateRemainingOptions();
+  QWidget* CreateOptionsPanel();
   QGroupBox* CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name);
   void CreateSearchFrames();
   void ShowOptionsFor(TableKind table);

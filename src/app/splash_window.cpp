@@ -1,7 +1,6 @@
 #include "app/splash_window.h"
 
 #include <QFrame>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +10,7 @@
 
 #include <algorithm>
 
-#include "app/program_icon.h"
+#include "app/pictures.h"
 #include "app/twips.h"
 #include "product.h"
 
@@ -27,7 +26,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("frmSplash");
   setWindowTitle(ProductText(kProductName));
-  picture_ = PictureForRatio(QStringLiteral(":/splash/splash.ppm"), qApp->devicePixelRatio());
+  picture_ = PictureIcon(QStringLiteral(":/splash/splash.png"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ScaleFrom96Dpi(300), ScaleFrom96Dpi(200));
 
@@ -75,7 +74,7 @@ void SplashWindow::paintEvent(QPaintEvent*) {
   // anything else, so it draws no text or vector shapes of its own.
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(rect(), picture_);
+  picture_.paint(&painter, rect());
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }

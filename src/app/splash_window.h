@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 #include <QWidget>
 
 class QFrame;
@@ -30,7 +30,7 @@ class SplashWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QPixmap picture_;
+  QIcon picture_;
 };
 
 }  // namespace glyphwell

@@ -10,7 +10,6 @@
 #include <QTreeWidget>
 
 #include "app/desktop.h"
-#include "app/frame_style.h"
 #include "app/main_window.h"
 #include "app/placement.h"
 #include "app/splash_window.h"
@@ -40,7 +39,6 @@ void ShowAndPaint(SplashWindow& splash) {
 std::unique_ptr<MainWindow> Main(AppState& state) { return Main(state, QCoreApplication::applicationDirPath()); }
 
 std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) {
-  InstallFrameStyle();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   state.Loading = true;
   QPointer<SplashWindow> splash = new SplashWindow();
@@ -52,14 +50,9 @@ std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) 
   state.SettingsPath = state.AppFolder + QStringLiteral("settings.ini");
   if (!FileExists(state.SettingsPath)) WriteDefaultSettings(state);
 
-  auto window = std::make_unique<MainWindow>(state, nullptr, MainWindow::Parts::FirstShown);
+  auto window = std::make_unique<MainWindow>(state);
   RestoreWindowPlacement(*window);
   window->show();
-  // Hand the map request to the display now: the window stands behind the splash while the
-  // tables are built, instead of appearing only once start-up returns to the event loop. No event
-  // is handled on the way, so nothing the user does is acted on before start-up ends.
-  FlushToDisplay();
-  window->CreateRemainingParts();
   LoadSettings(*window);
   SetAlwaysOnTop(splash, true);  // above the main window just shown
   BuildAllTables(*window);

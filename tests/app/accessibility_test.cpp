@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTemporaryDir>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 
@@ -148,8 +149,31 @@ class AccessibilityTest : public QObject {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
   }
 
-  // Start-up makes two of the lists after the rest of the window; Tab still takes the user
-  // through the window in the order of a window built whole.
+  // A menu keeps its access key where a control of the options panel carries the same letter.
+  void menuAccessKeysOpenTheirMenus_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("File over Fast Search") << 0 << int(Qt::Key_F) << "mnuFile";
+    QTest::newRow("File over Function Keys") << 2 << int(Qt::Key_F) << "mnuFile";
+    QTest::newRow("Options over OEM Keys") << 2 << int(Qt::Key_O) << "mnuOptions";
+  }
+  void menuAccessKeysOpenTheirMenus() {
+    QFETCH(int, table);
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+    window_->findChild<QTabWidget*>("tsTableSelect")->setCurrentIndex(table);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* opened = window_->findChild<QMenu*>(menu);
+    QVERIFY(opened);
+    QTest::keyClick(window_->List(static_cast<TableKind>(table + 1)), static_cast<Qt::Key>(key), Qt::AltModifier);
+    QTRY_VERIFY(opened->isVisible());
+    opened->close();
+  }
+
+  // Tab takes the user through the window started as the program starts in the order of a window
+  // built on its own, from one list to the next.
   void tabOrderAsWhenBuiltWhole() {
     AppState state;
     MainWindow whole(state);

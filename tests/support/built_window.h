@@ -1,22 +1,28 @@
 #pragma once
 
+#include <QItemSelectionModel>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
 #include <memory>
 
 #include "app/main_window.h"
-#include "tables/table_lists.h"
+#include "app/startup.h"
 
 namespace glyphwell {
 
-// A main window brought up as start-up does it, minus the settings file: shown, on the ASCII
-// table, with all three tables built under the initial category boxes.
+// The program started the way it starts, from a fresh folder of its own (so under the default
+// settings: shown, on the ASCII table, with all three tables built), but with no row chosen, so
+// that a test sees only what its own actions select. The folder goes with the window.
 inline std::unique_ptr<MainWindow> BuildShownWindow(AppState& state) {
-  auto window = std::make_unique<MainWindow>(state);
-  window->show();
-  state.Loading = true;
-  window->SelectTable();
-  BuildAllTables(*window);
-  window->ShowOpenedTable();
-  state.Loading = false;
+  struct Folder : QObject {
+    QTemporaryDir dir;
+  };
+  auto* folder = new Folder;
+  auto window = Main(state, folder->dir.path());
+  folder->setParent(window.get());
+  window->lvASCII->selectionModel()->clear();
   return window;
 }
 
