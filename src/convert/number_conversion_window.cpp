@@ -19,7 +19,7 @@
 #include <limits>
 
 #include "app/desktop.h"
-#include "app/program_icon.h"
+#include "app/pictures.h"
 #include "convert/number_input.h"
 #include "convert/number_text.h"
 #include "convert/parse_in_base.h"

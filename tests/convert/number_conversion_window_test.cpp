@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/program_icon.h"
+#include "app/pictures.h"
 #include "convert/number_conversion_window.h"
 
 using namespace glyphwell;
