@@ -22,7 +22,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,6 +43,7 @@
 #include "settings/table_font.h"
 #include "settings/settings.h"
 #include "tables/table_lists.h"
+#include "tables/table_list.h"
 
 namespace glyphwell {
 
@@ -302,10 +302,10 @@ QWidget* MainWindow::CreateTables(Parts parts) {
 
 void MainWindow::AddTableList(TableKind table) {
   QWidget* page = tsTableSelect->widget(static_cast<int>(table) - 1);
-  QTreeWidget* list = CreateTableList(table, page);
+  TableList* list = CreateTableList(table, page);
   page->layout()->addWidget(list);
   *OfTable(table, &lvASCII, &lvHTML, &lvVK) = list;
-  connect(list, &QTreeWidget::itemClicked, this, &MainWindow::OnListItemClick);
+  connect(list, &TableList::clicked, this, &MainWindow::OnListItemClick);
   ConnectSortHeader(*this, list);
   // A list made after the rest of the window still comes next to the one before it on Tab.
   if (table != TableKind::Ascii) {
@@ -453,7 +453,7 @@ void MainWindow::CreateSearchFrames() {
   keyLayout->addWidget(txtVKSEARCH);
 }
 
-QTreeWidget* MainWindow::List(TableKind table) const { return OfTable(table, lvASCII, lvHTML, lvVK); }
+TableList* MainWindow::List(TableKind table) const { return OfTable(table, lvASCII, lvHTML, lvVK); }
 QFrame* MainWindow::CopyFrame(TableKind table) const { return OfTable(table, fraCopyASCII, fraCopyHTML, fraCopyVK); }
 QComboBox* MainWindow::CopyFormBox(TableKind table) const { return OfTable(table, cmbCopyASCII, cmbCopyHTML, cmbCopyVK); }
 
