@@ -184,6 +184,20 @@ class TableListsTest : public QObject {
     QCOMPARE(HeaderText(window_->lvVK, 3), QStringLiteral("Description"));
   }
 
+  // The CHAR columns are centred, cells and header alike; every other column is left-aligned.
+  void onlyCharColumnsAreCentred() {
+    for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
+      const bool charTable = list != window_->lvVK;
+      for (int c = 0; c < list->model()->columnCount(); ++c) {
+        const bool centred = charTable && c == 1;
+        const QVariant cell = list->model()->index(0, c).data(Qt::TextAlignmentRole);
+        const QVariant header = list->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
+        QCOMPARE(cell.isValid() && cell.toInt() == Qt::AlignCenter, centred);
+        QCOMPARE(header.toInt(), centred ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter));
+      }
+    }
+  }
+
   // At the program's usual width a copy form fits the toolbar only alone; a switch must never show
   // two at once, or the toolbar puts the form behind its extension button.
   void copyFormStaysOnTheToolbarThroughTableSwitches() {
