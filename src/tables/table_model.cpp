@@ -52,6 +52,7 @@ void TableModel::SetCodes(std::vector<Code> codes) {
 
 void TableModel::Reorder(std::vector<Code> codes) {
   if (codes == codes_) return;
+  Q_ASSERT(codes.size() == codes_.size());  // the same codes, moved
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::array<int, 256> newRow{};
   for (std::size_t row = 0; row < codes.size(); ++row) newRow[static_cast<std::size_t>(codes[row])] = static_cast<int>(row);
