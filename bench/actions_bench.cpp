@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <cstdio>
 #include <memory>
@@ -30,6 +29,7 @@
 #include "app/startup.h"
 #include "export/export_table_dialog.h"
 #include "settings/settings.h"
+#include "tables/table_list.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void BM_NumericSort(benchmark::State& state) {
     ClickHeader(1);
     Settle();
   }
-  state.counters["rows"] = Window().List(Window().State().OpenedTable)->topLevelItemCount();
+  state.counters["rows"] = Window().List(Window().State().OpenedTable)->Rows().rowCount();
   CheckNoMessage(state);
 }
 
@@ -171,8 +171,8 @@ void BM_FastSearch(benchmark::State& state) {
 
 void BM_CopyEntry(benchmark::State& state) {
   Open(static_cast<TableKind>(state.range(0)));
-  QTreeWidget* list = Window().List(Window().State().OpenedTable);
-  list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() / 2));
+  TableList* list = Window().List(Window().State().OpenedTable);
+  list->SelectRow(list->Rows().rowCount() / 2);
   QGuiApplication::clipboard()->clear();
   for (auto _ : state) {
     Window().tbCopyLine->trigger();

@@ -22,7 +22,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,6 +42,7 @@
 #include "settings/table_font.h"
 #include "settings/settings.h"
 #include "tables/table_lists.h"
+#include "tables/table_list.h"
 
 namespace glyphwell {
 
@@ -277,10 +277,10 @@ QWidget* MainWindow::CreateTables() {
 
 void MainWindow::AddTableList(TableKind table) {
   QWidget* page = tsTableSelect->widget(static_cast<int>(table) - 1);
-  QTreeWidget* list = CreateTableList(table, page);
+  TableList* list = CreateTableList(table, page);
   page->layout()->addWidget(list);
   *OfTable(table, &lvASCII, &lvHTML, &lvVK) = list;
-  connect(list, &QTreeWidget::itemClicked, this, &MainWindow::OnListItemClick);
+  connect(list, &TableList::clicked, this, &MainWindow::OnListItemClick);
   ConnectSortHeader(*this, list);
 }
 
@@ -405,7 +405,7 @@ void MainWindow::CreateSearchFrames() {
   keyLayout->addWidget(txtVKSEARCH);
 }
 
-QTreeWidget* MainWindow::List(TableKind table) const { return OfTable(table, lvASCII, lvHTML, lvVK); }
+TableList* MainWindow::List(TableKind table) const { return OfTable(table, lvASCII, lvHTML, lvVK); }
 QFrame* MainWindow::CopyFrame(TableKind table) const { return OfTable(table, fraCopyASCII, fraCopyHTML, fraCopyVK); }
 QComboBox* MainWindow::CopyFormBox(TableKind table) const { return OfTable(table, cmbCopyASCII, cmbCopyHTML, cmbCopyVK); }
 

@@ -22,11 +22,11 @@ class QStackedWidget;
 class QTabWidget;
 class QTimer;
 class QToolBar;
-class QTreeWidget;
 
 namespace glyphwell {
 
 class NumberConversionWindow;
+class TableList;
 
 // The main window: the three tables on a tab strip, their categories and searches beside them,
 // the copy forms on the toolbar. It wires events to the procedures that own them.
@@ -37,7 +37,7 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
 
   AppState& State() { return state_; }
-  QTreeWidget* List(TableKind table) const;
+  TableList* List(TableKind table) const;
   QComboBox* CopyFormBox(TableKind table) const;
   QFrame* CopyFrame(TableKind table) const;
   BoxStates CategoryStates() const;
@@ -80,9 +80,9 @@ class MainWindow : public QMainWindow {
   QComboBox* cmbCopyVK = nullptr;
 
   QTabWidget* tsTableSelect = nullptr;
-  QTreeWidget* lvASCII = nullptr;
-  QTreeWidget* lvHTML = nullptr;
-  QTreeWidget* lvVK = nullptr;
+  TableList* lvASCII = nullptr;
+  TableList* lvHTML = nullptr;
+  TableList* lvVK = nullptr;
 
   QGroupBox* fraRightMenu = nullptr;
   QGroupBox* fraDisplay = nullptr;
@@ -101,7 +101,7 @@ class MainWindow : public QMainWindow {
   QLineEdit* txtVKSEARCH = nullptr;
   QTimer* tmrDoIt = nullptr;
   Code PendingSearchCode = 0;  // what tmrDoIt searches for, and where
-  QTreeWidget* PendingSearchList = nullptr;
+  TableList* PendingSearchList = nullptr;
 
   QMenu* mnuFile = nullptr;
   QAction* mnuGenerateTable = nullptr;

@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "app/desktop.h"
 #include "app/main_window.h"
@@ -15,6 +15,7 @@
 #include "app/splash_window.h"
 #include "app/tray.h"
 #include "settings/settings.h"
+#include "tables/table_list.h"
 #include "tables/table_lists.h"
 
 namespace glyphwell {
@@ -58,7 +59,7 @@ std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) 
   BuildAllTables(*window);
   window->ShowOpenedTable();
   RestoreSelectedItem(*window);
-  for (QTreeWidget* list : {window->lvVK, window->lvASCII, window->lvHTML}) list->update();
+  for (QTreeView* list : {window->lvVK, window->lvASCII, window->lvHTML}) list->update();
   state.Loading = false;
   if (splash) splash->StartHideTimer();
   QGuiApplication::restoreOverrideCursor();

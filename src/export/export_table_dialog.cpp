@@ -18,7 +18,7 @@
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "export/export_file.h"
-#include "tables/table_lists.h"
+#include "tables/categories.h"
 
 namespace glyphwell {
 
@@ -239,10 +239,7 @@ ExportChoices ExportTableDialog::Choices() const {
   choices.currentTable = optCurrentTable->isChecked();
   if (choices.currentTable && IsTableKind(choices.tableIndex + 1)) {
     // The main window's boxes for that table decide, whether or not it is on show.
-    ClearExportMarks(window_);
-    RegenerateTable(window_, static_cast<TableKind>(choices.tableIndex + 1), true);
-    const auto& marks = window_.State().ExportMarks;
-    for (std::size_t code = 0; code < marks.size(); ++code) choices.marks[code] = marks[code] == -1;
+    choices.marks = MarkedCodes(static_cast<TableKind>(choices.tableIndex + 1), window_.CategoryStates());
   }
   return choices;
 }

@@ -1,7 +1,6 @@
 #include "lookup/copy_entry.h"
 
 #include <QComboBox>
-#include <QTreeWidget>
 
 #include <string>
 #include <vector>
@@ -9,7 +8,7 @@
 #include "app/main_window.h"
 #include "lookup/clipboard.h"
 #include "lookup/copy_forms.h"
-#include "tables/ansi_qt.h"
+#include "tables/table_list.h"
 
 namespace glyphwell {
 
@@ -19,13 +18,11 @@ void CopySelectedEntry(MainWindow& window) {
   const TableKind table = window.State().OpenedTable;
   const int index = window.CopyFormBox(table)->currentIndex();
   if (index < 0 || index >= static_cast<int>(CopyFormNames(table).size())) return;
-  const QList<QTreeWidgetItem*> selected = window.List(table)->selectedItems();
-  if (selected.isEmpty()) return;
-
-  // The copy takes the texts as the list shows them, column 1 first.
-  std::vector<std::string> row;
-  for (int column = 0; column < selected.first()->columnCount(); ++column) row.push_back(ToAnsi(selected.first()->text(column)));
-  SetClipboardText(CopyText(table, index, row));
+  const TableList* list = window.List(table);
+  const int row = list->SelectedRow();
+  if (row < 0) return;
+  // The copy takes the row's texts as the list shows them, column 1 first.
+  SetClipboardText(CopyText(table, index, list->Rows().RowTextsAt(row)));
 }
 
 }  // namespace glyphwell

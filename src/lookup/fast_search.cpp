@@ -8,12 +8,11 @@
 #include <QPushButton>
 #include <QHash>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include "app/main_window.h"
 #include "lookup/key_map.h"
-#include "lookup/numeric_sort.h"
 #include "tables/ansi.h"
+#include "tables/table_list.h"
 
 namespace glyphwell {
 
@@ -106,7 +105,7 @@ class SearchBoxEvents : public QObject {
   // A key typed in a list sends the focus here and waits for tmrDoIt; a second key typed fast
   // lands in the box and searches at once. The earlier key's search must not follow and select
   // another row than the box shows.
-  void SearchFromBox(Code code, QTreeWidget* list) {
+  void SearchFromBox(Code code, TableList* list) {
     window_.tmrDoIt->stop();
     FastSearch(window_, code, list);
   }
@@ -149,20 +148,16 @@ class SearchBoxEvents : public QObject {
 
 }  // namespace
 
-void FastSearch(MainWindow& window, Code code, QTreeWidget* list) {
-  if (list == nullptr || list->topLevelItemCount() == 0) return;
+void FastSearch(MainWindow& window, Code code, TableList* list) {
+  if (list == nullptr || list->Rows().rowCount() == 0) return;
   list->clearSelection();
-  for (int row = 0; row < list->topLevelItemCount(); ++row) {
-    QTreeWidgetItem* item = list->topLevelItem(row);
-    if (DecCellCode(item->text(0).toStdString()) != code) continue;
-    list->setCurrentItem(item);
-    list->scrollToItem(item);
-    window.CopySelectedEntry();
-    return;
-  }
+  const int row = list->Rows().RowOf(code);
+  if (row < 0) return;
+  list->SelectRow(row);
+  window.CopySelectedEntry();
 }
 
-void ArmDelayedSearch(MainWindow& window, QTreeWidget* list, Code code) {
+void ArmDelayedSearch(MainWindow& window, TableList* list, Code code) {
   window.PendingSearchList = list;
   window.PendingSearchCode = code;
   window.tmrDoIt->start();

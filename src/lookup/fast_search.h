@@ -4,19 +4,19 @@
 
 class QKeyEvent;
 class QString;
-class QTreeWidget;
 
 namespace glyphwell {
 
 class MainWindow;
+class TableList;
 
-// Selects, scrolls to and copies the row of `list` whose DEC is `code`, whatever Copy On Select
+// Selects, scrolls to and copies the row of `list` that holds `code`, whatever Copy On Select
 // says. With no such row nothing ends up selected and the clipboard keeps what it held.
-void FastSearch(MainWindow& window, Code code, QTreeWidget* list);
+void FastSearch(MainWindow& window, Code code, TableList* list);
 
 // The search waits for tmrDoIt so that the list has acted on the key first; a later key within
 // the delay replaces the earlier one.
-void ArmDelayedSearch(MainWindow& window, QTreeWidget* list, Code code);
+void ArmDelayedSearch(MainWindow& window, TableList* list, Code code);
 
 // The Windows virtual-key code of the key in a key event; 0 for a key that is not searched.
 int VirtualKeyOf(const QKeyEvent* event);

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace glyphwell {
 
@@ -92,18 +91,6 @@ std::string PadForNumericSort(std::string_view cell, std::size_t widest) {
   std::string padded(length < widest ? widest - length : 0, '0');
   padded += cell;
   return padded;
-}
-
-std::string UnpadAfterNumericSort(std::string_view cell) {
-  const double value = RequireNumber(cell);
-  return value == 0 ? std::string() : NumberText(value);
-}
-
-Code DecCellCode(std::string_view text) {
-  const double value = std::nearbyint(ReadLeadingNumber(text).value);  // ties to even
-  constexpr double kLow = std::numeric_limits<Code>::min();
-  constexpr double kHigh = std::numeric_limits<Code>::max();
-  return static_cast<Code>(value < kLow ? kLow : value > kHigh ? kHigh : value);
 }
 
 std::vector<std::size_t> NumericSortOrder(const std::vector<std::string>& padded, bool descending) {

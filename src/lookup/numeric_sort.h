@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/table_kind.h"
 
 namespace glyphwell {
 
@@ -23,7 +22,7 @@ struct NumericCellError : std::runtime_error {
 std::optional<double> CellNumber(std::string_view text);
 
 // The list sorts text only, so a column of numbers is sorted by bringing every cell to one width
-// with leading zeros, sorting, and taking the zeros off again.
+// with leading zeros and sorting those texts; the cells themselves never change.
 // The length of the longest whole-number part among the non-empty cells (0 when all are empty).
 std::size_t WidestWholePart(const std::vector<std::string>& cells);
 // A cell made ready for the text sort: "0" for an empty cell, otherwise zeros before the whole
@@ -32,12 +31,5 @@ std::string PadForNumericSort(std::string_view cell, std::size_t widest);
 // The rows' order after a text sort of the padded cells, as positions into `padded`: ascending
 // (or descending) by text, rows with equal texts keeping their present order.
 std::vector<std::size_t> NumericSortOrder(const std::vector<std::string>& padded, bool descending);
-
-// The cell's number in its ordinary decimal text after the sort; "" when the number is zero.
-std::string UnpadAfterNumericSort(std::string_view cell);
-
-// The code a DEC cell holds: its leading decimal number, 0 for an empty text, to the nearest
-// 16-bit integer.
-Code DecCellCode(std::string_view text);
 
 }  // namespace glyphwell

@@ -2,11 +2,10 @@
 
 #include "tables/table_kind.h"
 
-class QTreeWidget;
-
 namespace glyphwell {
 
 class MainWindow;
+class TableList;
 
 // Sort order codes, as the list control knows them.
 inline constexpr int kSortAscending = 3;
@@ -17,7 +16,7 @@ inline constexpr int kSortAsNumbers = 1;
 
 // Header clicks sort the table on show; the list's own click-to-sort stays off, so a second click
 // on the same header sorts ascending again instead of reversing.
-void ConnectSortHeader(MainWindow& window, QTreeWidget* list);
+void ConnectSortHeader(MainWindow& window, TableList* list);
 
 // Sorts the table on show by the clicked column (1-based) and records the kind in SortState.
 void SortByHeader(MainWindow& window, int column);
@@ -25,11 +24,8 @@ void SortByHeader(MainWindow& window, int column);
 // Re-sorts a rebuilt table by the last sort asked for (AppState::SortState).
 void ReapplySort(MainWindow& window, TableKind table);
 
-// Sorts by one column (1-based) as text or as numbers. False after a failure, which it reports.
-bool SortListColumn(QTreeWidget* list, int column, int kind, int order);
-
-// Sets the list's order (3 ascending, 4 descending, anything else keeps it) and key column
-// (0-based), and sorts.
-void SetListSort(QTreeWidget* list, int order, int key);
+// Sorts by one column (1-based) as text or as numbers, in the order 3 ascending, 4 descending, or
+// anything else the order the list last had. False after a failure, which it reports.
+bool SortListColumn(TableList* list, int column, int kind, int order);
 
 }  // namespace glyphwell

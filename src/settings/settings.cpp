@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 #include <exception>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "settings/table_font.h"
 #include "tables/ansi_qt.h"
 #include "tables/table_lists.h"
+#include "tables/table_list.h"
 
 namespace glyphwell {
 
@@ -36,7 +36,7 @@ void ChooseCopyForm(MainWindow& window, TableKind table, const QString& key) {
   box->setCurrentIndex(ReadCopyIndex(ReadText(window.State(), key), box->count() - 1));
 }
 
-QTreeWidget* OpenedList(MainWindow& window) {
+TableList* OpenedList(MainWindow& window) {
   const int opened = static_cast<int>(window.State().OpenedTable);
   return IsTableKind(opened) ? window.List(window.State().OpenedTable) : nullptr;
 }
@@ -103,14 +103,12 @@ void LoadSettings(MainWindow& window) {
 }
 
 void RestoreSelectedItem(MainWindow& window) {
-  QTreeWidget* list = OpenedList(window);
+  TableList* list = OpenedList(window);
   if (!list) return;
   const std::int32_t position = ReadSelectedItem(ReadText(window.State(), QStringLiteral("SelectedItem")));
-  if (list->topLevelItemCount() == 0) return;
-  const int row = (position >= 1 && position <= list->topLevelItemCount()) ? position - 1 : 0;
-  QTreeWidgetItem* item = list->topLevelItem(row);
-  list->setCurrentItem(item);
-  list->scrollToItem(item);
+  const int rows = list->Rows().rowCount();
+  if (rows == 0) return;
+  list->SelectRow((position >= 1 && position <= rows) ? position - 1 : 0);
 }
 
 void SaveSettings(MainWindow& window) {
@@ -124,12 +122,10 @@ void SaveSettings(MainWindow& window) {
   };
   step([&] { SaveWindowPlacement(window); });
   step([&] {
-    QTreeWidget* list = OpenedList(window);
-    if (!list) return;
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    if (selected.isEmpty()) return;
-    const int position = list->indexOfTopLevelItem(selected.first()) + 1;
-    WriteSetting(state, kGeneral, QStringLiteral("SelectedItem"), QString::number(position));
+    const TableList* list = OpenedList(window);
+    if (!list || list->SelectedRow() < 0) return;
+    // The row's place in the list, counted from 1, whatever code it holds.
+    WriteSetting(state, kGeneral, QStringLiteral("SelectedItem"), QString::number(list->SelectedRow() + 1));
   });
   step([&] {
     for (QCheckBox* box : window.categoryBoxes) {

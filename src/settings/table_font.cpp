@@ -8,13 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "settings/read_rules.h"
 #include "settings/settings.h"
 #include "tables/ansi_qt.h"
+#include "tables/table_list.h"
 
 namespace glyphwell {
 
@@ -83,7 +84,7 @@ void ChooseTableFont(MainWindow& window) {
     return;
   }
   const double size = chosen->pointSizeF();
-  for (QTreeWidget* list : {window.lvASCII, window.lvHTML, window.lvVK}) {
+  for (QTreeView* list : {window.lvASCII, window.lvHTML, window.lvVK}) {
     QFont font = list->font();
     font.setFamily(name);
     font.setBold(false);
@@ -103,7 +104,7 @@ void ApplyTableFont(MainWindow& window) {
   QFont font(QStringLiteral("Verdana"), 9);
   if (name) font.setFamily(FromAnsi(*name));
   if (size) font.setPointSizeF(*size);
-  for (QTreeWidget* list : {window.lvASCII, window.lvHTML, window.lvVK}) list->setFont(font);
+  for (QTreeView* list : {window.lvASCII, window.lvHTML, window.lvVK}) list->setFont(font);
 }
 
 }  // namespace glyphwell

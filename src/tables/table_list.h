@@ -1,28 +1,25 @@
 #pragma once
 
-#include <QImage>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include "tables/table_kind.h"
+#include "tables/table_model.h"
 
 namespace glyphwell {
 
-// A report list that keeps a picture of its rows while another tab hides it: shown again with
-// nothing changed, it lays the picture down instead of drawing every cell afresh (the cells were
-// half of every table switch). Only the first paint after the list is shown again, covering the
-// whole of it, may use the picture; any other paint drops it. Whatever may change how the rows
-// look while the list is hidden (its rows and their texts, the selection, the current row,
-// scrolling, sizes and column widths, font, palette, style, focus, the window's activation) makes
-// the picture stale, and so does any event the list does not know to be harmless.
-class TableList : public QTreeWidget {
+// A table's report list: a view over the table's rows.
+class TableList : public QTreeView {
   Q_OBJECT
 
  public:
-  explicit TableList(QWidget* parent = nullptr);
-  ~TableList() override;
+  explicit TableList(TableKind table, QWidget* parent = nullptr);
 
-  void setSelectionModel(QItemSelectionModel* selectionModel) override;
+  TableModel& Rows() const { return *rows_; }
 
-  // Paints laid down from the kept picture so far.
-  int PaintsFromPicture() const { return fromPicture_; }
+  // The row (0-based) of the selected row; -1 with none selected.
+  int SelectedRow() const;
+  // Makes a row current and selected, and scrolls it into view.
+  void SelectRow(int row);
 
  signals:
   // The list's font has changed, its header's with it.
@@ -30,32 +27,9 @@ class TableList : public QTreeWidget {
 
  protected:
   bool event(QEvent* event) override;
-  bool viewportEvent(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct Look {
-    quint64 generation = 0;
-    QSize size;
-    qreal ratio = 0;
-    int horizontal = 0;
-    int vertical = 0;
-    bool focus = false;
-    bool active = false;
-    bool enabled = false;
-    friend bool operator==(const Look&, const Look&) = default;
-  };
-  Look CurrentLook(qreal ratio) const;
-  void Stale() { ++generation_; }
-  void WatchSelection();
-
-  QImage picture_;
-  Look pictureLook_;
-  quint64 generation_ = 0;
-  int shows_ = 0;
-  bool justShown_ = false;
-  int fromPicture_ = 0;
+  TableModel* rows_;
 };
 
 }  // namespace glyphwell

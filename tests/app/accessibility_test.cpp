@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QTest>
@@ -21,6 +21,7 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "tables/table_list.h"
 #include "app/messages.h"
 #include "app/splash_window.h"
 #include "app/startup.h"

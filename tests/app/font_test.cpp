@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include "app/main_window.h"
+#include "tables/table_list.h"
 #include "app/messages.h"
 #include "settings/table_font.h"
 
@@ -73,7 +73,7 @@ class FontTest : public QObject {
 
     QCOMPARE(preset_.family(), QStringLiteral("Verdana"));  // the chooser starts from lvASCII's font
     QCOMPARE(preset_.pointSizeF(), 9.0);
-    for (QTreeWidget* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
+    for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
       QCOMPARE(list->font().family(), QStringLiteral("DejaVu Serif"));
       QCOMPARE(list->font().pointSizeF(), size);
       QVERIFY(!list->font().bold());
@@ -106,7 +106,7 @@ class FontTest : public QObject {
     QVERIFY(messages[0].text.contains(QStringLiteral("Ωmega Sans")));
     QVERIFY(messages[0].text.contains(QStringLiteral("cannot be stored")));
     QCOMPARE(SettingsText(), before);
-    for (QTreeWidget* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
+    for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
       QCOMPARE(list->font().family(), QStringLiteral("Verdana"));
       QCOMPARE(list->font().pointSizeF(), 9.0);
     }
@@ -153,7 +153,7 @@ class FontTest : public QObject {
     Answer(std::nullopt);
     window_->ChooseTableFont();
     QCOMPARE(SettingsText(), before);
-    for (QTreeWidget* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
+    for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
       QCOMPARE(list->font().family(), QStringLiteral("Verdana"));
       QCOMPARE(list->font().pointSizeF(), 9.0);
     }

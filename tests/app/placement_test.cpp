@@ -13,10 +13,11 @@
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "app/desktop.h"
 #include "app/main_window.h"
+#include "tables/table_list.h"
 #include "app/placement.h"
 #include "app/twips.h"
 

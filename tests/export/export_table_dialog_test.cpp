@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <optional>
 #include <sstream>
@@ -21,6 +20,8 @@
 #include "export/export_table_dialog.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
+#include "support/list_rows.h"
+#include "lookup/sort.h"
 
 using namespace glyphwell;
 
@@ -297,8 +298,8 @@ class ExportTableDialogTest : public QObject {
     window_->findChild<QCheckBox*>("chkVKLetters")->setChecked(false);
     window_->findChild<QCheckBox*>("chkMouse")->setChecked(false);
     ShowTable(1);
-    window_->lvASCII->sortItems(5, Qt::DescendingOrder);
-    const QString firstRow = window_->lvASCII->topLevelItem(0)->text(0);
+    QVERIFY(SortListColumn(window_->lvASCII, 6, kSortAsText, kSortDescending));
+    const QString firstRow = CellText(window_->lvASCII, 0, 0);
     const bool whiteSpacesShown = window_->chkWhiteSpaces->isVisible();
 
     auto dialog = OpenDialog();
@@ -318,8 +319,8 @@ class ExportTableDialogTest : public QObject {
 
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
     QCOMPARE(window_->tsTableSelect->currentIndex(), 0);
-    QCOMPARE(window_->lvASCII->topLevelItemCount(), 224);
-    QCOMPARE(window_->lvASCII->topLevelItem(0)->text(0), firstRow);
+    QCOMPARE(RowCount(window_->lvASCII), 224);
+    QCOMPARE(CellText(window_->lvASCII, 0, 0), firstRow);
     QCOMPARE(window_->chkWhiteSpaces->isVisible(), whiteSpacesShown);
   }
 

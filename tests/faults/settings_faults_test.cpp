@@ -5,7 +5,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <memory>
 #include <random>
@@ -16,6 +15,7 @@
 #include "app/startup.h"
 #include "read_only_folder.h"
 #include "support/program_folder.h"
+#include "support/list_rows.h"
 
 using namespace glyphwell;
 
@@ -48,7 +48,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     QVERIFY(messages_.empty());
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
     for (QCheckBox* box : first.categoryBoxes) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
-    QCOMPARE(first.lvASCII->topLevelItemCount(), 256);
+    QCOMPARE(RowCount(first.lvASCII), 256);
     first.tsTableSelect->setCurrentIndex(2);
     Box("chkMouse")->click();
     ExitProgram(first);
@@ -59,7 +59,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
     QVERIFY(!Box("chkMouse")->isChecked());
     QVERIFY(messages_.empty());
-    QVERIFY(second.lvVK->topLevelItemCount() > 0);
+    QVERIFY(RowCount(second.lvVK) > 0);
   }
 
   void tenMegabyteFile_isReadAndWrittenWhole() {

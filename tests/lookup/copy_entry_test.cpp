@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
 
 #include <memory>
 
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/startup.h"
+#include "support/list_rows.h"
 
 using namespace glyphwell;
 
@@ -26,18 +26,18 @@ class CopyEntryTest : public QObject {
   std::unique_ptr<MainWindow> window_;
 
   static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
-  void ClickRow(QTreeWidget* list, int row) {
-    QTreeWidgetItem* item = list->topLevelItem(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  void ClickRow(TableList* list, int row) {
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
   }
   void Show(TableKind table) { window_->tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1); }
-  QTreeWidgetItem* Row(TableKind table, int code) {
-    QTreeWidget* list = window_->List(table);
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-      if (list->topLevelItem(i)->text(0).toInt() == code) return list->topLevelItem(i);
+  int Row(TableKind table, int code) {
+    const TableList* list = window_->List(table);
+    for (int i = 0; i < RowCount(list); ++i) {
+      if (CellText(list, i, 0).toInt() == code) return i;
     }
-    return nullptr;
+    return -1;
   }
 
  private slots:
@@ -71,7 +71,7 @@ class CopyEntryTest : public QObject {
     window_->SetCopyOnSelect(false);
     Show(TableKind::VirtualKey);
     window_->cmbCopyVK->setCurrentIndex(10);
-    window_->lvVK->setCurrentItem(Row(TableKind::VirtualKey, 27));
+    window_->lvVK->SelectRow(Row(TableKind::VirtualKey, 27));
     window_->tbCopyLine->trigger();
     QCOMPARE(Clipboard(), QStringLiteral("VK_ESCAPE = $0000001B;"));
   }
@@ -79,7 +79,7 @@ class CopyEntryTest : public QObject {
   void emptyTableCopiesNothing() {
     Show(TableKind::VirtualKey);
     window_->SetKeyCategories(0);
-    QCOMPARE(window_->lvVK->topLevelItemCount(), 0);
+    QCOMPARE(RowCount(window_->lvVK), 0);
     window_->tbCopyLine->trigger();
     QCOMPARE(Clipboard(), QStringLiteral("before"));
   }
@@ -98,7 +98,7 @@ class CopyEntryTest : public QObject {
     QFETCH(int, key);
     QFETCH(bool, copies);
     Show(TableKind::VirtualKey);
-    window_->lvVK->setCurrentItem(Row(TableKind::VirtualKey, 13));
+    window_->lvVK->SelectRow(Row(TableKind::VirtualKey, 13));
     window_->lvVK->setFocus();
     QTest::keyClick(window_->lvVK, static_cast<Qt::Key>(key));
     // The row selected when the key went down, before any search moves the selection.

@@ -9,13 +9,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include "app/main_window.h"
 #include "lookup/fast_search.h"
 #include "lookup/key_map.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
+#include "support/list_rows.h"
 
 using namespace glyphwell;
 
@@ -42,8 +42,8 @@ class SearchTest : public QObject {
   void ShowTable(TableKind table) { window_->tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1); }
 
   QString SelectedDec(TableKind table) {
-    const QList<QTreeWidgetItem*> selected = window_->List(table)->selectedItems();
-    return selected.size() == 1 ? selected.first()->text(0) : QString();
+    const TableList* list = window_->List(table);
+    return list->SelectedRow() < 0 ? QString() : CellText(list, list->SelectedRow(), 0);
   }
 
   // QTest types ASCII only; a key event carrying the text types any character.
@@ -87,7 +87,7 @@ class SearchTest : public QObject {
     QFETCH(QString, found);
     QFETCH(QString, clipboard);
     ShowTable(table);
-    window_->List(table)->setCurrentItem(window_->List(table)->topLevelItem(3));
+    window_->List(table)->SelectRow(3);
     Type(window_->txtFastSearchASCIIHTML, typed);
     QCOMPARE(SelectedDec(table), found);
     QCOMPARE(Clipboard()->text(), clipboard);
@@ -106,9 +106,9 @@ class SearchTest : public QObject {
 
   void switchedOffCategoryFindsNothing() {
     window_->findChild<QCheckBox*>("chkCapitalLetters")->click();
-    window_->lvASCII->setCurrentItem(window_->lvASCII->topLevelItem(0));
+    window_->lvASCII->SelectRow(0);
     QTest::keyClicks(window_->txtFastSearchASCIIHTML, "A");
-    QVERIFY(window_->lvASCII->selectedItems().isEmpty());
+    QCOMPARE(window_->lvASCII->SelectedRow(), -1);
     QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
   }
 
@@ -179,7 +179,7 @@ class SearchTest : public QObject {
     QCOMPARE(window_->tmrDoIt->isActive(), searched >= 0);
     if (searched >= 0) QCOMPARE(int(window_->PendingSearchCode), searched);
     RunPendingSearch();
-    QVERIFY(window_->lvASCII->selectedItems().isEmpty());
+    QCOMPARE(window_->lvASCII->SelectedRow(), -1);
     QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
   }
 
@@ -207,7 +207,7 @@ class SearchTest : public QObject {
     const QColor ordinary = box->palette().color(QPalette::Base);
     QTest::keyPress(box, Qt::Key_Shift);
     QCOMPARE(box->palette().color(QPalette::Base), QColor(0, 255, 0));
-    QVERIFY(window_->lvVK->selectedItems().isEmpty());
+    QCOMPARE(window_->lvVK->SelectedRow(), -1);
     QTest::keyRelease(box, Qt::Key_Shift);
     QCOMPARE(box->palette().color(QPalette::Base), ordinary);
     QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("16"));
@@ -227,13 +227,13 @@ class SearchTest : public QObject {
     QLineEdit* box = window_->txtVKSEARCH;
     // Down pressed in the list moves the focus here; its release is no key pressed in the box.
     QTest::keyRelease(box, Qt::Key_Down);
-    QVERIFY(window_->lvVK->selectedItems().isEmpty());
+    QCOMPARE(window_->lvVK->SelectedRow(), -1);
     QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
 
     QTest::keyPress(box, Qt::Key_A);
     QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
     QCoreApplication::sendEvent(box, &repeated);
-    QVERIFY(window_->lvVK->selectedItems().isEmpty());
+    QCOMPARE(window_->lvVK->SelectedRow(), -1);
     QCOMPARE(box->palette().color(QPalette::Base), QColor(0, 255, 0));
     QTest::keyRelease(box, Qt::Key_A);
     QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("65"));
@@ -261,7 +261,7 @@ class SearchTest : public QObject {
     QCOMPARE(RunPendingSearch(), !found.isEmpty());
     if (!found.isEmpty()) {
       QCOMPARE(SelectedDec(TableKind::VirtualKey), found);
-      QCOMPARE(Clipboard()->text(), window_->lvVK->selectedItems().first()->text(1));
+      QCOMPARE(Clipboard()->text(), CellText(window_->lvVK, window_->lvVK->SelectedRow(), 1));
     } else {
       QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
     }
@@ -270,8 +270,8 @@ class SearchTest : public QObject {
   void keyListCopiesTheOldRowThenTheFoundOne() {
     ShowTable(TableKind::VirtualKey);
     window_->SetCopyOnSelect(true);
-    window_->lvVK->setCurrentItem(window_->lvVK->topLevelItem(0));
-    const QString before = window_->lvVK->topLevelItem(0)->text(1);
+    window_->lvVK->SelectRow(0);
+    const QString before = CellText(window_->lvVK, 0, 1);
     QTest::keyClick(window_->lvVK, Qt::Key_Right);
     QCOMPARE(Clipboard()->text(), before);
     QVERIFY(RunPendingSearch());

@@ -2,7 +2,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <vector>
 
@@ -12,15 +11,16 @@
 #include "tables/categories.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
+#include "support/list_rows.h"
 
 using namespace glyphwell;
 
 
 namespace {
 
-QStringList ColumnTexts(const QTreeWidget* list, int column) {
+QStringList ColumnTexts(const TableList* list, int column) {
   QStringList texts;
-  for (int row = 0; row < list->topLevelItemCount(); ++row) texts.append(list->topLevelItem(row)->text(column - 1));
+  for (int row = 0; row < RowCount(list); ++row) texts.append(CellText(list, row, column - 1));
   return texts;
 }
 
@@ -99,7 +99,7 @@ class SortTest : public QObject {
     QFETCH(int, sortState);
     QFETCH(int, orderedColumn);
     ShowTable(table);
-    QTreeWidget* list = window_->List(table);
+    TableList* list = window_->List(table);
     ClickHeader(table, 2);  // away from DEC order first, so a DEC sort has work to do
     ClickHeader(table, clicked);
     QCOMPARE(state_->SortState, sortState);
@@ -115,21 +115,21 @@ class SortTest : public QObject {
   void numericSortKeepsCodeZeroShowingZero() {
     ClickHeader(TableKind::Ascii, 2);
     ClickHeader(TableKind::Ascii, 1);
-    QCOMPARE(window_->lvASCII->topLevelItem(0)->text(0), QStringLiteral("0"));
-    QCOMPARE(window_->lvASCII->topLevelItem(0)->text(1), QStringLiteral("NULL"));
+    QCOMPARE(CellText(window_->lvASCII, 0, 0), QStringLiteral("0"));
+    QCOMPARE(CellText(window_->lvASCII, 0, 1), QStringLiteral("NULL"));
     ClickHeader(TableKind::Ascii, 1);  // again: still ascending, no toggling
     QCOMPARE(ColumnTexts(window_->lvASCII, 1), NumericOrder(TableKind::Ascii, window_->CategoryStates()));
   }
 
   void numericSortNeverRewritesCellsOnScreen() {
-    QTreeWidget* list = window_->lvASCII;
+    TableList* list = window_->lvASCII;
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     list->setFocus();
     QVERIFY(list->hasFocus());
-    SetBoxState(window_->chkWhiteSpaces, 1);  // code 0's DEC is emptied and restored, so cells do change
-    list->setCurrentItem(list->topLevelItem(40));
-    QTreeWidgetItem* selected = list->currentItem();
+    SetBoxState(window_->chkWhiteSpaces, 1);
+    list->SelectRow(40);
+    const Code selected = list->Rows().CodeAt(40);
     int cellsRewrittenOnScreen = 0;
     int modelSignals = 0;
     connect(list->model(), &QAbstractItemModel::dataChanged, this, [&] {
@@ -142,9 +142,9 @@ class SortTest : public QObject {
     QVERIFY(SortListColumn(list, 1, kSortAsNumbers, kSortAscending));
     QCOMPARE(cellsRewrittenOnScreen, 0);
     QVERIFY(modelSignals <= 4);  // the rows move in one step, not cell by cell
-    QCOMPARE(ColumnTexts(list, 1).first(), QString());  // code 0 reads 0, so the sort empties it
-    QCOMPARE(list->currentItem(), selected);
-    QVERIFY(selected->isSelected());
+    QCOMPARE(CellText(list, 0, 0), QStringLiteral("0"));  // code 0 first, reading 0
+    QCOMPARE(list->Rows().CodeAt(list->currentIndex().row()), selected);
+    QCOMPARE(list->Rows().CodeAt(list->SelectedRow()), selected);
     QVERIFY(list->isVisible());
     QVERIFY(list->hasFocus());
   }
@@ -184,28 +184,27 @@ class SortTest : public QObject {
     QTest::mouseClick(window_->cmdDeselect, Qt::LeftButton);
     ClickHeader(TableKind::Ascii, 6);
     QCOMPARE(state_->SortState, 2);
-    QCOMPARE(window_->lvASCII->topLevelItemCount(), 0);
+    QCOMPARE(RowCount(window_->lvASCII), 0);
     QVERIFY(messages_.empty());
   }
 
-  void numbersOnAFixtureList() {
-    QTreeWidget list;
-    for (const char* text : {"255", "5", "", "40"}) list.addTopLevelItem(new QTreeWidgetItem(QStringList{text, "x"}));
-    QVERIFY(SortListColumn(&list, 1, kSortAsNumbers, kSortAscending));
-    QCOMPARE(ColumnTexts(&list, 1), (QStringList{"", "5", "40", "255"}));
-    QVERIFY(SortListColumn(&list, 1, kSortAsNumbers, kSortDescending));
-    QCOMPARE(ColumnTexts(&list, 1), (QStringList{"255", "40", "5", ""}));
-    QVERIFY(SortListColumn(&list, 1, 7, kSortAscending));  // an unknown kind does nothing
-    QCOMPARE(ColumnTexts(&list, 1), (QStringList{"255", "40", "5", ""}));
+  void numbersDescendingAndUnknownKind() {
+    TableList* list = window_->lvASCII;
+    QVERIFY(SortListColumn(list, 1, kSortAsNumbers, kSortDescending));
+    QStringList descending = NumericOrder(TableKind::Ascii, window_->CategoryStates());
+    std::reverse(descending.begin(), descending.end());
+    QCOMPARE(ColumnTexts(list, 1), descending);
+    QVERIFY(SortListColumn(list, 1, 7, kSortAscending));  // an unknown kind does nothing
+    QCOMPARE(ColumnTexts(list, 1), descending);
   }
 
-  void textThatIsNoNumberReportsAndLeavesTheCells() {
-    QTreeWidget list;
-    for (const char* text : {"12", "x1", "3"}) list.addTopLevelItem(new QTreeWidgetItem(QStringList{text}));
-    list.show();
-    QVERIFY(!SortListColumn(&list, 1, kSortAsNumbers, kSortAscending));
-    QCOMPARE(ColumnTexts(&list, 1), (QStringList{"12", "x1", "3"}));
-    QVERIFY(list.isVisible());
+  // Only the DEC column is ever sorted as numbers; a text column asked to fails and says so.
+  void textThatIsNoNumberReportsAndLeavesTheRows() {
+    TableList* list = window_->lvASCII;
+    const QStringList before = ColumnTexts(list, 1);
+    QVERIFY(!SortListColumn(list, 2, kSortAsNumbers, kSortAscending));
+    QCOMPARE(ColumnTexts(list, 1), before);
+    QVERIFY(list->isVisible());
     QCOMPARE(messages_.size(), 1u);
     QCOMPARE(messages_[0].text, QStringLiteral("Type mismatch (13)"));
     QCOMPARE(messages_[0].title, QStringLiteral("ListView Sort module Error"));

@@ -5,7 +5,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <memory>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "settings/profile_file.h"
 #include "settings/settings.h"
 #include "support/program_folder.h"
+#include "support/list_rows.h"
 
 using namespace glyphwell;
 
@@ -24,8 +24,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
   Q_OBJECT
 
   int SelectedRow(TableKind table) {
-    const auto selected = window_->List(table)->selectedItems();
-    return selected.isEmpty() ? -1 : window_->List(table)->indexOfTopLevelItem(selected.first());
+    return window_->List(table)->SelectedRow();
   }
 
  private slots:
@@ -66,7 +65,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
     first.cmbCopyASCII->setCurrentIndex(7);
     first.cmbCopyHTML->setCurrentIndex(6);
     first.cmbCopyVK->setCurrentIndex(10);
-    first.lvVK->setCurrentItem(first.lvVK->topLevelItem(4));
+    first.lvVK->SelectRow(4);
     ExitProgram(first);
     QVERIFY(state_->Exiting);
 
@@ -90,7 +89,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
 
   void theAsciiRowComesBackToo() {
     MainWindow& first = Start();
-    first.lvASCII->setCurrentItem(first.lvASCII->topLevelItem(33));
+    first.lvASCII->SelectRow(33);
     ExitProgram(first);
     Start();
     QCOMPARE(SelectedRow(TableKind::Ascii), 33);
@@ -153,7 +152,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QFETCH(double, size);
     Put("[General]\r\n" + general + "\r\n");
     MainWindow& window = Start();
-    for (QTreeWidget* list : {window.lvASCII, window.lvHTML, window.lvVK}) {
+    for (TableList* list : {window.lvASCII, window.lvHTML, window.lvVK}) {
       QCOMPARE(list->font().family(), family);
       QCOMPARE(list->font().pointSizeF(), size);
     }
@@ -182,7 +181,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QCOMPARE(messages_.front().icon, MessageIcon::Critical);
     QVERIFY(Box("chkMouse")->isChecked() && Box("chkVKOEM")->isChecked());
     QCOMPARE(Box("chkIMEKeys")->checkState(), Qt::PartiallyChecked);
-    QVERIFY(window.lvVK->topLevelItemCount() > 0);
+    QVERIFY(RowCount(window.lvVK) > 0);
   }
 
   void readOnlyFile_isReadButNeverChanged() {

@@ -8,13 +8,13 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 #include "app/main_window.h"
 #include "app/twips.h"
 #include "lookup/sort.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
+#include "support/list_rows.h"
 
 using namespace glyphwell;
 
@@ -40,11 +40,11 @@ class TableListsTest : public QObject {
   }
 
   void initialTablesHoldTheirCounts() {
-    QCOMPARE(window_->lvASCII->topLevelItemCount(), 224);
-    QCOMPARE(window_->lvHTML->topLevelItemCount(), 224);
-    QCOMPARE(window_->lvVK->topLevelItemCount(), 253);
-    QCOMPARE(window_->lvASCII->topLevelItem(0)->text(0), QStringLiteral("32"));
-    QCOMPARE(window_->lvHTML->topLevelItem(6)->text(3), QStringLiteral("&amp;"));
+    QCOMPARE(RowCount(window_->lvASCII), 224);
+    QCOMPARE(RowCount(window_->lvHTML), 224);
+    QCOMPARE(RowCount(window_->lvVK), 253);
+    QCOMPARE(CellText(window_->lvASCII, 0, 0), QStringLiteral("32"));
+    QCOMPARE(CellText(window_->lvHTML, 6, 3), QStringLiteral("&amp;"));
   }
 
   void selectAllOnHtmlTableFillsAsciiTableAndRebuildsEachOnce() {
@@ -52,14 +52,14 @@ class TableListsTest : public QObject {
     QVERIFY(Box("chkWhiteSpaces")->isHidden());
     QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
     QTest::mouseClick(Button("cmdDeselect"), Qt::LeftButton);
-    QCOMPARE(window_->lvASCII->topLevelItemCount(), 0);
-    QCOMPARE(window_->lvHTML->topLevelItemCount(), 0);
+    QCOMPARE(RowCount(window_->lvASCII), 0);
+    QCOMPARE(RowCount(window_->lvHTML), 0);
     QTest::mouseClick(Button("cmdSelectAll"), Qt::LeftButton);
     QCOMPARE(rebuilt.count(), 4);  // ASCII and HTML, once per button
     QCOMPARE(rebuilt.at(2).at(0).value<TableKind>(), TableKind::Ascii);
     QCOMPARE(rebuilt.at(3).at(0).value<TableKind>(), TableKind::Html);
-    QCOMPARE(window_->lvASCII->topLevelItemCount(), 256);
-    QCOMPARE(window_->lvHTML->topLevelItemCount(), 224);
+    QCOMPARE(RowCount(window_->lvASCII), 256);
+    QCOMPARE(RowCount(window_->lvHTML), 224);
     QVERIFY(Box("chkWhiteSpaces")->isHidden());
   }
 
@@ -68,28 +68,28 @@ class TableListsTest : public QObject {
     QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
     QTest::mouseClick(Button("cmdVKDeselectAll"), Qt::LeftButton);
     QCOMPARE(rebuilt.count(), 1);
-    QCOMPARE(window_->lvVK->topLevelItemCount(), 0);
+    QCOMPARE(RowCount(window_->lvVK), 0);
     QTest::mouseClick(Button("cmdVKSelectAll"), Qt::LeftButton);
-    QCOMPARE(window_->lvVK->topLevelItemCount(), 253);
-    QCOMPARE(window_->lvASCII->topLevelItemCount(), 224);
+    QCOMPARE(RowCount(window_->lvVK), 253);
+    QCOMPARE(RowCount(window_->lvASCII), 224);
   }
 
   void oneBoxRebuildsItsGroup() {
     QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
     Box("chkWhiteSpaces")->click();
     QCOMPARE(rebuilt.count(), 2);
-    QCOMPARE(window_->lvASCII->topLevelItemCount(), 256);
-    QCOMPARE(window_->lvHTML->topLevelItemCount(), 224);
+    QCOMPARE(RowCount(window_->lvASCII), 256);
+    QCOMPARE(RowCount(window_->lvHTML), 224);
     ShowTable(3);
     Box("chkVKLetters")->click();
     QCOMPARE(rebuilt.count(), 3);
-    QCOMPARE(window_->lvVK->topLevelItemCount(), 253 - 26);
+    QCOMPARE(RowCount(window_->lvVK), 253 - 26);
   }
 
   void grayedBoxCountsAsUnticked() {
     SetBoxState(Box("chkNumbers"), 2);
-    QCOMPARE(window_->lvASCII->topLevelItemCount(), 214);
-    QCOMPARE(window_->lvHTML->topLevelItemCount(), 214);
+    QCOMPARE(RowCount(window_->lvASCII), 214);
+    QCOMPARE(RowCount(window_->lvHTML), 214);
   }
 
   // Only a stored setting grays a box. Its next click ticks it; from then on, and after either
@@ -116,8 +116,8 @@ class TableListsTest : public QObject {
       QCOMPARE(box->isTristate(), false);
       QCOMPARE(rebuilt.count(), 2 * (click + 1));  // the ASCII and the HTML table
       // The tables follow the box as shown: its numbers are there exactly while it is ticked.
-      for (QTreeWidget* list : {window_->lvASCII, window_->lvHTML}) {
-        QCOMPARE(!list->findItems(QStringLiteral("48"), Qt::MatchExactly, 0).isEmpty(), states[click] == 1);
+      for (TableList* list : {window_->lvASCII, window_->lvHTML}) {
+        QCOMPARE(list->Rows().RowOf(48) >= 0, states[click] == 1);
       }
     }
   }
@@ -157,7 +157,7 @@ class TableListsTest : public QObject {
     SetBoxState(Box("chkMouse"), 0);
     state_->Loading = false;
     QCOMPARE(rebuilt.count(), 0);
-    QCOMPARE(window_->lvASCII->topLevelItemCount(), 224);
+    QCOMPARE(RowCount(window_->lvASCII), 224);
   }
 
   void markingLeavesListsAlone() {
@@ -167,7 +167,7 @@ class TableListsTest : public QObject {
     for (auto mark : state_->ExportMarks) marked += mark == -1;
     QCOMPARE(marked, 224);
     QCOMPARE(state_->ExportMarks[0], std::int16_t{0});
-    QCOMPARE(window_->lvHTML->topLevelItemCount(), 224);
+    QCOMPARE(RowCount(window_->lvHTML), 224);
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
   }
 
@@ -180,8 +180,22 @@ class TableListsTest : public QObject {
     QTest::mouseClick(Button("cmdVKSelectAll"), Qt::LeftButton);
     QCOMPARE(window_->lvVK->header()->logicalIndex(0), 1);
     QCOMPARE(window_->lvVK->header()->logicalIndex(1), 0);
-    QCOMPARE(window_->lvASCII->headerItem()->text(1), QStringLiteral("CHAR"));
-    QCOMPARE(window_->lvVK->headerItem()->text(3), QStringLiteral("Description"));
+    QCOMPARE(HeaderText(window_->lvASCII, 1), QStringLiteral("CHAR"));
+    QCOMPARE(HeaderText(window_->lvVK, 3), QStringLiteral("Description"));
+  }
+
+  // The CHAR columns are centred, cells and header alike; every other column is left-aligned.
+  void onlyCharColumnsAreCentred() {
+    for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
+      const bool charTable = list != window_->lvVK;
+      for (int c = 0; c < list->model()->columnCount(); ++c) {
+        const bool centred = charTable && c == 1;
+        const QVariant cell = list->model()->index(0, c).data(Qt::TextAlignmentRole);
+        const QVariant header = list->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
+        QCOMPARE(cell.isValid() && cell.toInt() == Qt::AlignCenter, centred);
+        QCOMPARE(header.toInt(), centred ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter));
+      }
+    }
   }
 
   // At the program's usual width a copy form fits the toolbar only alone; a switch must never show
@@ -225,7 +239,7 @@ class TableListsTest : public QObject {
   void columnsWidenForALargerTableFont() {
     const QList<QList<int>> documented = {{38, 49, 38, 38, 80}, {38, 49, 67, 80}, {40, 133, 40}};
     const QList<QList<int>> numberColumns = {{0, 2, 3, 4}, {0}, {0, 2}};
-    const QList<QTreeWidget*> lists = {window_->lvASCII, window_->lvHTML, window_->lvVK};
+    const QList<TableList*> lists = {window_->lvASCII, window_->lvHTML, window_->lvVK};
     for (int t = 0; t < 3; ++t) {
       for (int c = 0; c < documented[t].size(); ++c) {
         QCOMPARE(lists[t]->columnWidth(c), ScaleFrom96Dpi(documented[t][c]));
@@ -234,23 +248,23 @@ class TableListsTest : public QObject {
     Button("cmdSelectAll")->click();  // every code in the lists, the widest texts among them
     Button("cmdVKSelectAll")->click();
     for (int t = 0; t < 3; ++t) {
-      QTreeWidget* list = lists[t];
+      TableList* list = lists[t];
       QFont large = list->font();
       large.setPointSize(14);
       list->setFont(large);
       const QFontMetricsF metrics(large);
       const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
       for (int c : numberColumns[t]) {
-        QString widest = list->headerItem()->text(c);
+        QString widest = HeaderText(list, c);
         qreal width = 0;
-        for (int row = 0; row < list->topLevelItemCount(); ++row) {
-          const QString text = list->topLevelItem(row)->text(c);
+        for (int row = 0; row < RowCount(list); ++row) {
+          const QString text = CellText(list, row, c);
           if (metrics.horizontalAdvance(text) > width) {
             width = metrics.horizontalAdvance(text);
             widest = text;
           }
         }
-        QVERIFY2(list->columnWidth(c) >= width + margins, qPrintable(list->headerItem()->text(c) + ": " + widest));
+        QVERIFY2(list->columnWidth(c) >= width + margins, qPrintable(HeaderText(list, c) + ": " + widest));
         QVERIFY(list->columnWidth(c) >= list->header()->sectionSizeHint(c));
         QVERIFY(list->columnWidth(c) >= ScaleFrom96Dpi(documented[t][c]));
       }
