@@ -3,12 +3,13 @@
 #include <QItemSelectionModel>
 #include <QObject>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+
 
 #include <memory>
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "tables/table_list.h"
 
 namespace glyphwell {
 
