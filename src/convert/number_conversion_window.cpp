@@ -27,9 +27,10 @@
 
 namespace glyphwell {
 
-NumberConversionWindow::NumberConversionWindow(QScreen* screen)
+NumberConversionWindow::NumberConversionWindow(DesktopServices& services, QScreen* screen)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint) {
+                           Qt::MSWindowsFixedSizeDialogHint),
+      services_(services) {
   setObjectName(QStringLiteral("frmNumberConversion"));
   setWindowTitle(QStringLiteral("Number System Convertor"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -261,7 +262,7 @@ void NumberConversionWindow::ConvertNumber() {
 }
 
 void NumberConversionWindow::CopyResult(int index) {
-  if (const QLineEdit* box = ResultBox(index)) SetClipboardText(ToAnsi(box->text()));
+  if (const QLineEdit* box = ResultBox(index)) SetClipboardText(services_, ToAnsi(box->text()));
 }
 
 }  // namespace glyphwell

@@ -25,7 +25,7 @@ void CopySelectedEntry(MainWindow& window) {
   // The copy takes the texts as the list shows them, column 1 first.
   std::vector<std::string> row;
   for (int column = 0; column < selected.first()->columnCount(); ++column) row.push_back(ToAnsi(selected.first()->text(column)));
-  SetClipboardText(CopyText(table, index, row));
+  SetClipboardText(window.State().Services, CopyText(table, index, row));
 }
 
 }  // namespace glyphwell

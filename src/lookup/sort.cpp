@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "lookup/numeric_sort.h"
 
 namespace glyphwell {
@@ -104,20 +103,20 @@ void SortByHeader(MainWindow& window, int column) {
     case SortKind::None: return;
     case SortKind::ByDec:
       window.State().SortState = 1;
-      SortListColumn(list, kDecColumn, kSortAsNumbers, kSortAscending);
+      SortListColumn(window.State().Services, list, kDecColumn, kSortAsNumbers, kSortAscending);
       if (table != TableKind::VirtualKey) RestoreNullRowDec(list);
       return;
     case SortKind::ByChar:
       window.State().SortState = 2;
-      SortListColumn(list, kCharColumn, kSortAsText, kSortAscending);
+      SortListColumn(window.State().Services, list, kCharColumn, kSortAsText, kSortAscending);
       return;
     case SortKind::ByDescription:
       window.State().SortState = 2;
-      SortListColumn(list, column, kSortAsText, kSortAscending);
+      SortListColumn(window.State().Services, list, column, kSortAsText, kSortAscending);
       return;
     case SortKind::ByHtml2:
       window.State().SortState = 3;
-      SortListColumn(list, kHtml2Column, kSortAsText, kSortAscending);
+      SortListColumn(window.State().Services, list, kHtml2Column, kSortAsText, kSortAscending);
       return;
   }
 }
@@ -126,11 +125,11 @@ void ReapplySort(MainWindow& window, TableKind table) {
   QTreeWidget* list = window.List(table);
   if (list == nullptr) return;
   switch (window.State().SortState) {
-    case 1: SortListColumn(list, kDecColumn, kSortAsNumbers, kSortAscending); break;
+    case 1: SortListColumn(window.State().Services, list, kDecColumn, kSortAsNumbers, kSortAscending); break;
     // The state keeps only that a text column was sorted; the column shown first stands for it.
-    case 2: SortListColumn(list, kCharColumn, kSortAsText, kSortAscending); break;
+    case 2: SortListColumn(window.State().Services, list, kCharColumn, kSortAsText, kSortAscending); break;
     case 3:
-      if (table == TableKind::Html) SortListColumn(list, kHtml2Column, kSortAsText, kSortAscending);
+      if (table == TableKind::Html) SortListColumn(window.State().Services, list, kHtml2Column, kSortAsText, kSortAscending);
       break;
     default: break;
   }
@@ -138,7 +137,7 @@ void ReapplySort(MainWindow& window, TableKind table) {
   RestoreNullRowDec(window.lvHTML);
 }
 
-bool SortListColumn(QTreeWidget* list, int column, int kind, int order) {
+bool SortListColumn(DesktopServices& services, QTreeWidget* list, int column, int kind, int order) {
   const int index = column - 1;
   if (kind == kSortAsText) {
     SetListSort(list, order, index);
@@ -162,8 +161,9 @@ bool SortListColumn(QTreeWidget* list, int column, int kind, int order) {
     ReorderRows(list, NumericSortOrder(padded, descending), descending, index, plain);
     return true;
   } catch (const NumericCellError& error) {
-    ShowMessage(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(error.what())).arg(error.number), MessageIcon::Critical,
-                MessageButtons::Ok, QStringLiteral("ListView Sort module Error"), list->window());
+    services.ShowMessage(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(error.what())).arg(error.number),
+                         MessageIcon::Critical, MessageButtons::Ok, QStringLiteral("ListView Sort module Error"),
+                         list->window());
     return false;
   }
 }

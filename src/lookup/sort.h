@@ -6,6 +6,7 @@ class QTreeWidget;
 
 namespace glyphwell {
 
+class DesktopServices;
 class MainWindow;
 
 // Sort order codes, as the list control knows them.
@@ -26,7 +27,7 @@ void SortByHeader(MainWindow& window, int column);
 void ReapplySort(MainWindow& window, TableKind table);
 
 // Sorts by one column (1-based) as text or as numbers. False after a failure, which it reports.
-bool SortListColumn(QTreeWidget* list, int column, int kind, int order);
+bool SortListColumn(DesktopServices& services, QTreeWidget* list, int column, int kind, int order);
 
 // Sets the list's order (3 ascending, 4 descending, anything else keeps it) and key column
 // (0-based), and sorts.

@@ -1,8 +1,9 @@
 #include "settings/table_font.h"
 
 #include <QFont>
-#include <QFontDialog>
 #include <QTreeWidget>
+
+#include <optional>
 
 #include "app/main_window.h"
 #include "settings/read_rules.h"
@@ -11,30 +12,12 @@
 
 namespace glyphwell {
 
-namespace {
-
-FontChooser& Chooser() {
-  static FontChooser chooser;
-  return chooser;
-}
-
-std::optional<QFont> AskForFont(const QFont& preset, QWidget* parent) {
-  bool chosen = false;
-  const QFont font = QFontDialog::getFont(&chosen, preset, parent, QObject::tr("Select Tables Font"));
-  if (!chosen) return std::nullopt;
-  return font;
-}
-
-}  // namespace
-
-void SetFontChooser(FontChooser chooser) { Chooser() = std::move(chooser); }
-
 void ChooseTableFont(MainWindow& window) {
   // Only the name and the size are offered and taken: the lists are never bold or italic.
   const QFont current = window.lvASCII->font();
   QFont preset(current.family());
   preset.setPointSizeF(current.pointSizeF());
-  const std::optional<QFont> chosen = Chooser() ? Chooser()(preset, &window) : AskForFont(preset, &window);
+  const std::optional<QFont> chosen = window.State().Services.AskFont(preset, &window);
   if (!chosen) return;  // cancelled: nothing changes and nothing is written
   const QString name = chosen->family();
   const double size = chosen->pointSizeF();

@@ -20,11 +20,11 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "convert/number_conversion_window.h"
 #include "export/export_table_dialog.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -111,17 +111,16 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir dir_;
-  AppState state_;
+  FakeServices services_;
+  AppState state_{services_};
   std::unique_ptr<MainWindow> window_;
 
  private slots:
   void initTestCase() {
-    SetMessageHook([](const MessageRecord&) { return MessageAnswer::Ok; });
     window_ = Main(state_, dir_.path());
   }
   void cleanupTestCase() {
     window_.reset();
-    SetMessageHook({});
   }
 
   void everyControlHasAName_data() {
@@ -134,9 +133,9 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, window);
     std::unique_ptr<QWidget> owned;
     QWidget* shown = window_.get();
-    if (window == QLatin1String("frmNumberConversion")) owned = std::make_unique<NumberConversionWindow>();
+    if (window == QLatin1String("frmNumberConversion")) owned = std::make_unique<NumberConversionWindow>(services_);
     if (window == QLatin1String("frmExportTable")) owned = std::make_unique<ExportTableDialog>(*window_);
-    if (window == QLatin1String("frmAbout")) owned = std::make_unique<AboutWindow>(window_.get());
+    if (window == QLatin1String("frmAbout")) owned = std::make_unique<AboutWindow>(services_, window_.get());
     if (window == QLatin1String("frmSplash")) owned = std::make_unique<SplashWindow>();
     if (owned) {
       owned->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -151,7 +150,7 @@ class AccessibilityTest : public QObject {
   // Start-up makes two of the lists after the rest of the window; Tab still takes the user
   // through the window in the order of a window built whole.
   void tabOrderAsWhenBuiltWhole() {
-    AppState state;
+    AppState state(services_);
     MainWindow whole(state);
     QCOMPARE(TabOrder(window_.get()), TabOrder(&whole));
     const QStringList order = TabOrder(&whole);

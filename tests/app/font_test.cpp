@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "settings/table_font.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -14,24 +15,19 @@ class FontTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir folder_;
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
-  QFont preset_;
 
   QByteArray SettingsText() {
     QFile file(state_->SettingsPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  void Answer(std::optional<QFont> font) {
-    SetFontChooser([this, font](const QFont& preset, QWidget*) {
-      preset_ = preset;
-      return font;
-    });
-  }
 
  private slots:
   void init() {
-    state_ = std::make_unique<AppState>();
+    services_ = FakeServices();
+    state_ = std::make_unique<AppState>(services_);
     state_->AppFolder = folder_.path() + QLatin1Char('/');
     state_->SettingsPath = state_->AppFolder + QStringLiteral("settings.ini");
     QFile file(state_->SettingsPath);
@@ -44,7 +40,6 @@ class FontTest : public QObject {
   void cleanup() {
     window_.reset();
     state_.reset();
-    SetFontChooser({});
   }
 
   void choiceGoesToAllListsNotBoldAndIsStored_data() {
@@ -59,11 +54,11 @@ class FontTest : public QObject {
     QFont chosen(QStringLiteral("DejaVu Serif"));
     chosen.setPointSizeF(size);
     chosen.setBold(true);
-    Answer(chosen);
+    services_.fontAnswer = chosen;
     window_->mnuSelectFont->trigger();
 
-    QCOMPARE(preset_.family(), QStringLiteral("Verdana"));  // the chooser starts from lvASCII's font
-    QCOMPARE(preset_.pointSizeF(), 9.0);
+    QCOMPARE(services_.fontPreset.family(), QStringLiteral("Verdana"));  // the chooser starts from lvASCII's font
+    QCOMPARE(services_.fontPreset.pointSizeF(), 9.0);
     for (QTreeWidget* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
       QCOMPARE(list->font().family(), QStringLiteral("DejaVu Serif"));
       QCOMPARE(list->font().pointSizeF(), size);
@@ -80,7 +75,7 @@ class FontTest : public QObject {
 
   void cancelChangesAndWritesNothing() {
     const QByteArray before = SettingsText();
-    Answer(std::nullopt);
+    services_.fontAnswer = std::nullopt;
     window_->ChooseTableFont();
     QCOMPARE(SettingsText(), before);
     for (QTreeWidget* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {

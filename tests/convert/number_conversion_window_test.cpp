@@ -12,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "convert/number_conversion_window.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -19,6 +20,7 @@ using namespace glyphwell;
 class NumberConversionWindowTest : public QObject {
   Q_OBJECT
 
+  FakeServices services_;
   QPointer<NumberConversionWindow> window_;
 
   QStringList Results() const {
@@ -29,7 +31,7 @@ class NumberConversionWindowTest : public QObject {
 
  private slots:
   void init() {
-    window_ = new NumberConversionWindow;
+    window_ = new NumberConversionWindow(services_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_));
   }
@@ -208,7 +210,7 @@ class NumberConversionWindowTest : public QObject {
   void closeDeletesTheWindow() {
     QTest::mouseClick(window_->cmdClose, Qt::LeftButton);
     QTRY_VERIFY(window_.isNull());
-    window_ = new NumberConversionWindow;
+    window_ = new NumberConversionWindow(services_);
     window_->show();
     QTest::keyClick(window_.data(), Qt::Key_Escape);
     QTRY_VERIFY(window_.isNull());
@@ -216,7 +218,7 @@ class NumberConversionWindowTest : public QObject {
 
   void mainWindowOpensOneConverterAtMost() {
     delete window_;
-    AppState state;
+    AppState state(services_);
     MainWindow main(state);
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));

@@ -12,6 +12,7 @@
 #include "lookup/sort.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -19,6 +20,7 @@ using namespace glyphwell;
 class TableListsTest : public QObject {
   Q_OBJECT
 
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
 
@@ -28,7 +30,7 @@ class TableListsTest : public QObject {
 
  private slots:
   void init() {
-    state_ = std::make_unique<AppState>();
+    state_ = std::make_unique<AppState>(services_);
     window_ = BuildShownWindow(*state_);
   }
   void cleanup() {
