@@ -191,7 +191,8 @@ void ExportWholeTable(benchmark::State& state, bool html) {
     Settle();
   }
   // Each export asks once whether to open the file; anything more is an error.
-  if (TheProgram().services.messages.size() - before != state.iterations()) state.SkipWithError("the export reported an error");
+  const auto questions = static_cast<benchmark::IterationCount>(TheProgram().services.messages.size() - before);
+  if (questions != state.iterations()) state.SkipWithError("the export reported an error");
   TheProgram().services.messages.resize(before);
   state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
