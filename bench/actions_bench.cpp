@@ -25,11 +25,11 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "app/startup.h"
 #include "export/export_table_dialog.h"
 #include "settings/settings.h"
 #include "tables/table_list.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -45,15 +45,11 @@ void Settle() {
 // One started program for all benchmarks, every category shown.
 struct Program {
   QTemporaryDir folder;
-  AppState state;
+  FakeServices services;  // any message box during a benchmark means the action failed
+  AppState state{services};
   std::unique_ptr<MainWindow> window;
-  int messages = 0;  // any message box during a benchmark means the action failed
 
   Program() {
-    SetMessageHook([this](const MessageRecord&) {
-      ++messages;
-      return MessageAnswer::No;
-    });
     window = Main(state, folder.path());
     for (QWidget* other : QApplication::topLevelWidgets()) {
       if (other != window.get() && other->isVisible()) other->close();  // the splash
@@ -79,7 +75,7 @@ void Open(TableKind table) {
 void ClickHeader(int column) { emit Window().List(Window().State().OpenedTable)->header()->sectionClicked(column - 1); }
 
 void CheckNoMessage(benchmark::State& state) {
-  if (TheProgram().messages != 0) state.SkipWithError("the action reported an error");
+  if (!TheProgram().services.messages.empty()) state.SkipWithError("the action reported an error");
 }
 
 QCheckBox* CategoryBox(const char* name) { return Window().findChild<QCheckBox*>(QLatin1String(name)); }
@@ -187,20 +183,20 @@ void BM_CopyEntry(benchmark::State& state) {
 void ExportWholeTable(benchmark::State& state, bool html) {
   const int table = static_cast<int>(state.range(0));
   const QString path = TheProgram().folder.filePath(html ? QStringLiteral("export.html") : QStringLiteral("export.txt"));
-  ExportTableDialog::SetSaveFileHook([path](QWidget*, const QString&, const QString&) { return path; });
-  ExportTableDialog::SetOpenFileHook([](const QString&) {});
+  TheProgram().services.saveAnswer = path;
   ExportTableDialog dialog(Window());
   (html ? dialog.optHTML : dialog.optTXT)->setChecked(true);
   dialog.cmbTableType->setCurrentIndex(table);
   dialog.optWholeTable->setChecked(true);
-  const int before = TheProgram().messages;
+  const std::size_t before = TheProgram().services.messages.size();
   for (auto _ : state) {
     dialog.ExportTable();
     Settle();
   }
   // Each export asks once whether to open the file; anything more is an error.
-  if (TheProgram().messages - before != state.iterations()) state.SkipWithError("the export reported an error");
-  TheProgram().messages = before;
+  const auto questions = static_cast<benchmark::IterationCount>(TheProgram().services.messages.size() - before);
+  if (questions != state.iterations()) state.SkipWithError("the export reported an error");
+  TheProgram().services.messages.resize(before);
   state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 

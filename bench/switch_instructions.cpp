@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "app/startup.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
   using namespace glyphwell;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  SetMessageHook([](const MessageRecord&) { return MessageAnswer::No; });
   QTemporaryDir folder;
-  AppState state;
+  FakeServices services;
+  AppState state(services);
   auto window = Main(state, folder.path());
   for (QWidget* other : QApplication::topLevelWidgets()) {
     if (other != window.get() && other->isVisible()) other->close();  // the splash

@@ -12,6 +12,7 @@
 #include "app/pictures.h"
 #include "app/twips.h"
 #include "product.h"
+#include "services/desktop_services.h"
 
 namespace glyphwell {
 
@@ -35,7 +36,7 @@ QLabel* AddInfoLabel(QWidget* parent, const QString& text, const QFont& font, in
 
 }  // namespace
 
-AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), opener(ShellOpen) {
+AboutWindow::AboutWindow(DesktopServices& services, QWidget* parent) : QDialog(parent), services_(services) {
   setObjectName("frmAbout");
   setWindowTitle(tr("About"));
   setWindowIcon(ProgramIcon());
@@ -132,9 +133,7 @@ QLabel* AboutWindow::CreateLink(const QString& text, const QString& target, cons
   link->setOpenExternalLinks(false);
   link->setCursor(Qt::PointingHandCursor);
   link->setToolTip(target);
-  connect(link, &QLabel::linkActivated, this, [this](const QString& href) {
-    if (opener) opener(href);
-  });
+  connect(link, &QLabel::linkActivated, this, [this](const QString& href) { services_.Open(href); });
   return link;
 }
 

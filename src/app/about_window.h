@@ -3,7 +3,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 class QFrame;
 class QLabel;
@@ -11,15 +10,15 @@ class QPushButton;
 
 namespace glyphwell {
 
+class DesktopServices;
+
 // The modal About box: the product's name and version and links to its web site and support address.
 class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit AboutWindow(QWidget* parent = nullptr);
-
-  // The links hand their targets to this; tests replace it to see what would have been opened.
-  std::function<void(const QString& target)> opener;
+  // The links open their targets through `services`.
+  explicit AboutWindow(DesktopServices& services, QWidget* parent = nullptr);
 
   QLabel* imgIcon = nullptr;
   std::array<QLabel*, 6> lblInfo{};  // indexed as the labels are named; there is no lblInfo4
@@ -30,6 +29,8 @@ class AboutWindow : public QDialog {
 
  private:
   QLabel* CreateLink(const QString& text, const QString& target, const char* name);
+
+  DesktopServices& services_;
 };
 
 }  // namespace glyphwell

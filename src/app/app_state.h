@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "services/desktop_services.h"
 #include "tables/table_kind.h"
 
 class QSystemTrayIcon;
@@ -14,6 +15,9 @@ namespace glyphwell {
 
 // The one process-wide state record. Main makes it; windows get it by reference.
 struct AppState {
+  explicit AppState(DesktopServices& services) : Services(services) {}
+
+  DesktopServices& Services;
   TableKind OpenedTable{};  // no table until start-up has chosen one
   bool Loading = false;
   bool Exiting = false;

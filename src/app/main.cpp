@@ -2,6 +2,7 @@
 
 #include "app/exit_signals.h"
 #include "app/main_window.h"
+#include "app/qt_desktop_services.h"
 #include "app/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -10,7 +11,8 @@ int main(int argc, char* argv[]) {
   // The program ends through ExitProgram alone: closing the converter while the main window
   // sits in the tray must not end it unsaved.
   QApplication::setQuitOnLastWindowClosed(false);
-  glyphwell::AppState state;
+  glyphwell::QtDesktopServices services;
+  glyphwell::AppState state(services);
   auto window = glyphwell::Main(state);
   glyphwell::ExitOnTerminationSignals(*window);
   // A session that ends the program some other way still saves the options once.

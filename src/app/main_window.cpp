@@ -472,7 +472,7 @@ void MainWindow::OpenExportDialog() {
 void MainWindow::OpenNumberConversion() {
   // One converter at most: asking again brings the open one forward.
   if (!numberConversion_) {
-    numberConversion_ = new NumberConversionWindow(screen());
+    numberConversion_ = new NumberConversionWindow(state_.Services, screen());
     numberConversion_->show();
   }
   numberConversion_->raise();
@@ -480,7 +480,7 @@ void MainWindow::OpenNumberConversion() {
 }
 
 void MainWindow::OpenAbout() {
-  AboutWindow about(this);
+  AboutWindow about(state_.Services, this);
   about.exec();
 }
 void MainWindow::ChooseTableFont() { glyphwell::ChooseTableFont(*this); }

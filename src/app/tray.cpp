@@ -5,19 +5,6 @@
 
 namespace glyphwell {
 
-namespace {
-
-TrayProbe& Probe() {
-  static TrayProbe probe;
-  return probe;
-}
-
-}  // namespace
-
-void SetTrayProbe(TrayProbe probe) { Probe() = std::move(probe); }
-
-bool TrayAvailable() { return Probe() ? Probe()() : QSystemTrayIcon::isSystemTrayAvailable(); }
-
 void AddTrayIcon(MainWindow& window) {
   AppState& state = window.State();
   if (!state.TrayIcon) {
@@ -41,7 +28,7 @@ void RemoveTrayIcon(MainWindow& window) {
 }
 
 void HideToTray(MainWindow& window) {
-  if (!TrayAvailable()) {
+  if (!window.State().Services.TrayAvailable()) {
     // A hidden window with no icon to bring it back would be lost until the program is killed.
     if (!window.isMinimized()) window.showMinimized();
     return;

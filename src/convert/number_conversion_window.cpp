@@ -28,9 +28,10 @@
 
 namespace glyphwell {
 
-NumberConversionWindow::NumberConversionWindow(QScreen* screen)
+NumberConversionWindow::NumberConversionWindow(DesktopServices& services, QScreen* screen)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint) {
+                           Qt::MSWindowsFixedSizeDialogHint),
+      services_(services) {
   setObjectName(QStringLiteral("frmNumberConversion"));
   setWindowTitle(QStringLiteral("Number System Convertor"));
   // A window of its own with no parent to take an icon from: the task bar would show none.
@@ -264,7 +265,7 @@ void NumberConversionWindow::ConvertNumber() {
 }
 
 void NumberConversionWindow::CopyResult(int index) {
-  if (const QLineEdit* box = ResultBox(index)) SetClipboardText(ToAnsi(box->text()));
+  if (const QLineEdit* box = ResultBox(index)) SetClipboardText(services_, ToAnsi(box->text()));
 }
 
 }  // namespace glyphwell

@@ -16,14 +16,16 @@ class QScreen;
 
 namespace glyphwell {
 
+class DesktopServices;
+
 // The converter: a whole number typed in one system, shown in all four with a Copy button each.
 // Modeless and owned by no window; it deletes itself when closed and closes when the program ends.
 class NumberConversionWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // Opens centred on `screen` (the primary screen when none is given).
-  explicit NumberConversionWindow(QScreen* screen = nullptr);
+  // Opens centred on `screen` (the primary screen when none is given); copies go through `services`.
+  explicit NumberConversionWindow(DesktopServices& services, QScreen* screen = nullptr);
 
   void ConvertNumber();
 
@@ -58,6 +60,7 @@ class NumberConversionWindow : public QDialog {
   void CopyResult(int index);
   QLineEdit* ResultBox(int index) const;
 
+  DesktopServices& services_;
   std::int16_t LastSystemIndex = 0;  // the system the window last acted on
   QString LastValidText;  // the number text that last passed the digit check
 };

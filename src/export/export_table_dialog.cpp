@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,49 +12,13 @@
 
 #include <sstream>
 
-#include "app/desktop.h"
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "export/export_file.h"
 #include "tables/categories.h"
 
 namespace glyphwell {
 
 namespace {
-
-ExportTableDialog::SaveFileHook& SaveHook() {
-  static ExportTableDialog::SaveFileHook hook;
-  return hook;
-}
-
-ExportTableDialog::OpenFileHook& OpenHook() {
-  static ExportTableDialog::OpenFileHook hook;
-  return hook;
-}
-
-// Qt's own file dialog rather than the desktop's, so that it answers the keyboard the same everywhere.
-QString AskSaveFile(QWidget* parent, const QString& proposedPath, const QString& filter) {
-  if (SaveHook()) return SaveHook()(parent, proposedPath, filter);
-  QFileDialog dialog(parent, QObject::tr("Save As"));
-  dialog.setObjectName("cDialog");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(filter);
-  const QFileInfo proposed(proposedPath);
-  dialog.setDirectory(proposed.absolutePath());
-  dialog.selectFile(proposed.fileName());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
-}
-
-void OpenFile(const QString& path) {
-  if (OpenHook()) {
-    OpenHook()(path);
-  } else {
-    ShellOpen(path);
-  }
-}
 
 QCheckBox* AddCheckBox(QWidget* parent, const QString& text, const char* name, bool checked) {
   auto* box = new QCheckBox(text, parent);
@@ -72,9 +34,6 @@ QRadioButton* AddOption(QWidget* parent, const QString& text, const char* name) 
 }
 
 }  // namespace
-
-void ExportTableDialog::SetSaveFileHook(SaveFileHook hook) { SaveHook() = std::move(hook); }
-void ExportTableDialog::SetOpenFileHook(OpenFileHook hook) { OpenHook() = std::move(hook); }
 
 ExportTableDialog::ExportTableDialog(MainWindow& window)
     : QDialog(&window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -248,7 +207,8 @@ void ExportTableDialog::ExportTable() {
   const bool html = optHTML->isChecked();
   const int table = cmbTableType->currentIndex();
   const QString proposed = window_.State().AppFolder + QString::fromStdString(ExportFileName(table, html));
-  const QString fileName = AskSaveFile(this, proposed, html ? QStringLiteral("*.html") : QStringLiteral("*.txt"));
+  DesktopServices& services = window_.State().Services;
+  const QString fileName = services.AskSaveFile(this, proposed, html ? QStringLiteral("*.html") : QStringLiteral("*.txt"));
   if (fileName.isEmpty()) return;
 
   std::ostringstream bytes;
@@ -262,17 +222,17 @@ void ExportTableDialog::ExportTable() {
     return;  // no table chosen: nothing to write
   }
   if (const FileError error = WriteWholeFile(fileName, bytes.view())) {
-    ShowMessage(tr("Error has happened while exporting table. ") + QStringLiteral("\r\n\r\n%1 - %2")
-                                                                      .arg(error.number)
-                                                                      .arg(error.description),
-                MessageIcon::None, MessageButtons::Ok, QString(), this);
+    services.ShowMessage(tr("Error has happened while exporting table. ") +
+                             QStringLiteral("\r\n\r\n%1 - %2").arg(error.number).arg(error.description),
+                         MessageIcon::None, MessageButtons::Ok, QString(), this);
     return;
   }
 
   const QString question = tr("Export to ") + fileName + tr(" done!") + QStringLiteral("\r\n\r\n") +
                            tr("Do you want to open this file?");
-  if (ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo, QString(), this) == MessageAnswer::Yes) {
-    OpenFile(fileName);
+  if (services.ShowMessage(question, MessageIcon::Question, MessageButtons::YesNo, QString(), this) ==
+      MessageAnswer::Yes) {
+    services.Open(fileName);
   }
   accept();
 }

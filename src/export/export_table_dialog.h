@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 #include "export/export_writers.h"
 
 class QCheckBox;
@@ -26,12 +24,6 @@ class ExportTableDialog : public QDialog {
   void UpdateColumnChoices();
   void ExportTable();             // the Export button's command
   ExportChoices Choices() const;  // what the writers need from the controls, range marks included
-
-  // Tests answer the save dialog (an empty answer is a cancel) and see what would be opened.
-  using SaveFileHook = std::function<QString(QWidget* parent, const QString& proposedPath, const QString& filter)>;
-  using OpenFileHook = std::function<void(const QString& path)>;
-  static void SetSaveFileHook(SaveFileHook hook);
-  static void SetOpenFileHook(OpenFileHook hook);
 
   QGroupBox* fraOutPut = nullptr;
   QRadioButton* optHTML = nullptr;

@@ -22,7 +22,7 @@ void CopySelectedEntry(MainWindow& window) {
   const int row = list->SelectedRow();
   if (row < 0) return;
   // The copy takes the row's texts as the list shows them, column 1 first.
-  SetClipboardText(CopyText(table, index, list->Rows().RowTextsAt(row)));
+  SetClipboardText(window.State().Services, CopyText(table, index, list->Rows().RowTextsAt(row)));
 }
 
 }  // namespace glyphwell

@@ -4,7 +4,6 @@
 #include <QScrollBar>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "lookup/numeric_sort.h"
 #include "lookup/table_sort.h"
 #include "tables/table_list.h"
@@ -35,7 +34,7 @@ void SortByHeader(MainWindow& window, int column) {
   const std::optional<HeaderSort> sort = SortForHeader(table, column);
   if (!sort) return;
   window.State().SortState = static_cast<std::int16_t>(sort->sortState);
-  SortListColumn(window.List(table), sort->sort.column, sort->sort.numeric ? kSortAsNumbers : kSortAsText,
+  SortListColumn(window.State().Services, window.List(table), sort->sort.column, sort->sort.numeric ? kSortAsNumbers : kSortAsText,
                  kSortAscending);
 }
 
@@ -43,11 +42,11 @@ void ReapplySort(MainWindow& window, TableKind table) {
   TableList* list = window.List(table);
   if (list == nullptr) return;
   if (const std::optional<ColumnSort> sort = SortForState(table, window.State().SortState)) {
-    SortListColumn(list, sort->column, sort->numeric ? kSortAsNumbers : kSortAsText, kSortAscending);
+    SortListColumn(window.State().Services, list, sort->column, sort->numeric ? kSortAsNumbers : kSortAsText, kSortAscending);
   }
 }
 
-bool SortListColumn(TableList* list, int column, int kind, int order) {
+bool SortListColumn(DesktopServices& services, TableList* list, int column, int kind, int order) {
   if (kind != kSortAsText && kind != kSortAsNumbers) return true;
   const bool descending = SortDescending(list, order);
   TableModel& rows = list->Rows();
@@ -60,8 +59,9 @@ bool SortListColumn(TableList* list, int column, int kind, int order) {
     list->verticalScrollBar()->setValue(scrolled);
     return true;
   } catch (const NumericCellError& error) {
-    ShowMessage(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(error.what())).arg(error.number), MessageIcon::Critical,
-                MessageButtons::Ok, QStringLiteral("ListView Sort module Error"), list->window());
+    services.ShowMessage(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(error.what())).arg(error.number),
+                         MessageIcon::Critical, MessageButtons::Ok, QStringLiteral("ListView Sort module Error"),
+                         list->window());
     return false;
   }
 }

@@ -4,6 +4,7 @@
 
 namespace glyphwell {
 
+class DesktopServices;
 class MainWindow;
 class TableList;
 
@@ -26,6 +27,6 @@ void ReapplySort(MainWindow& window, TableKind table);
 
 // Sorts by one column (1-based) as text or as numbers, in the order 3 ascending, 4 descending, or
 // anything else the order the list last had. False after a failure, which it reports.
-bool SortListColumn(TableList* list, int column, int kind, int order);
+bool SortListColumn(DesktopServices& services, TableList* list, int column, int kind, int order);
 
 }  // namespace glyphwell

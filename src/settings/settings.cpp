@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "app/placement.h"
 #include "files/file_writer.h"
 #include "settings/profile_file.h"
@@ -51,7 +50,7 @@ bool FileExists(const QString& path) {
 
 QString ReadSetting(const AppState& state, const QString& section, const QString& key) {
   if (!FileExists(state.SettingsPath)) {
-    ShowMessage(QStringLiteral("Error while reading settings"));
+    state.Services.ShowMessage(QStringLiteral("Error while reading settings"));
     return {};
   }
   return FromAnsi(GetProfileString(NativePath(state.SettingsPath), ToAnsi(section), ToAnsi(key)));
@@ -63,15 +62,16 @@ void WriteSetting(const AppState& state, const QString& section, const QString& 
   try {
     WriteProfileString(NativePath(state.SettingsPath), ToAnsi(section), ToAnsi(key), ToAnsi(value));
   } catch (const std::exception&) {
-    ShowMessage(QStringLiteral("Unable to write settings! Please check if you have got write permissions to ") +
-                    state.SettingsPath + QStringLiteral("."),
-                MessageIcon::Information);
+    state.Services.ShowMessage(
+        QStringLiteral("Unable to write settings! Please check if you have got write permissions to ") +
+            state.SettingsPath + QStringLiteral("."),
+        MessageIcon::Information);
   }
 }
 
 void WriteDefaultSettings(const AppState& state) {
   if (WriteFileContent(NativePath(state.AppFolder + QStringLiteral("settings.ini")), DefaultSettingsText())) {
-    ShowMessage(QStringLiteral("Error while creating settings file!"), MessageIcon::Critical);
+    state.Services.ShowMessage(QStringLiteral("Error while creating settings file!"), MessageIcon::Critical);
   }
 }
 
@@ -99,7 +99,7 @@ void LoadSettings(MainWindow& window) {
   ApplyTableFont(window);
 
   // A box state the box cannot take keeps the box as it was; say so once rather than per box.
-  if (unreadable) ShowMessage(QStringLiteral("Error while loading settings!"), MessageIcon::Critical);
+  if (unreadable) state.Services.ShowMessage(QStringLiteral("Error while loading settings!"), MessageIcon::Critical);
 }
 
 void RestoreSelectedItem(MainWindow& window) {

@@ -6,6 +6,7 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -15,7 +16,8 @@ class AboutTest : public QObject {
 
  private slots:
   void showsNameAndLinks() {
-    AboutWindow about;
+    FakeServices services;
+    AboutWindow about(services);
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
     QCOMPARE(about.lblInfo[0]->text(), QStringLiteral("Glyphwell 1.0"));
@@ -39,9 +41,8 @@ class AboutTest : public QObject {
   void linksOpenTheirTargetsAndLeaveTheBoxOpen() {
     QFETCH(QString, link);
     QFETCH(QString, target);
-    AboutWindow about;
-    QStringList opened;
-    about.opener = [&opened](const QString& url) { opened << url; };
+    FakeServices services;
+    AboutWindow about(services);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto* label = about.findChild<QLabel*>(link);
@@ -49,12 +50,13 @@ class AboutTest : public QObject {
     // A click on the link text, as the user makes it.
     const QPoint onText(label->fontMetrics().averageCharWidth() * 3, label->height() / 2);
     QTest::mouseClick(label, Qt::LeftButton, {}, onText);
-    QCOMPARE(opened, QStringList{target});
+    QCOMPARE(services.opened, QStringList{target});
     QVERIFY(about.isVisible());
   }
 
   void okClosesTheBoxTheMenuOpened() {
-    AppState state;
+    FakeServices services;
+    AppState state(services);
     MainWindow window(state);
     window.show();
     QPointer<AboutWindow> seen;

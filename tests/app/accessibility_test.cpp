@@ -22,11 +22,11 @@
 #include "app/about_window.h"
 #include "app/main_window.h"
 #include "tables/table_list.h"
-#include "app/messages.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "convert/number_conversion_window.h"
 #include "export/export_table_dialog.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -113,17 +113,16 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir dir_;
-  AppState state_;
+  FakeServices services_;
+  AppState state_{services_};
   std::unique_ptr<MainWindow> window_;
 
  private slots:
   void initTestCase() {
-    SetMessageHook([](const MessageRecord&) { return MessageAnswer::Ok; });
     window_ = Main(state_, dir_.path());
   }
   void cleanupTestCase() {
     window_.reset();
-    SetMessageHook({});
   }
 
   void everyControlHasAName_data() {
@@ -136,9 +135,9 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, window);
     std::unique_ptr<QWidget> owned;
     QWidget* shown = window_.get();
-    if (window == QLatin1String("frmNumberConversion")) owned = std::make_unique<NumberConversionWindow>();
+    if (window == QLatin1String("frmNumberConversion")) owned = std::make_unique<NumberConversionWindow>(services_);
     if (window == QLatin1String("frmExportTable")) owned = std::make_unique<ExportTableDialog>(*window_);
-    if (window == QLatin1String("frmAbout")) owned = std::make_unique<AboutWindow>(window_.get());
+    if (window == QLatin1String("frmAbout")) owned = std::make_unique<AboutWindow>(services_, window_.get());
     if (window == QLatin1String("frmSplash")) owned = std::make_unique<SplashWindow>();
     if (owned) {
       owned->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -176,7 +175,7 @@ class AccessibilityTest : public QObject {
   // Tab takes the user through the window started as the program starts in the order of a window
   // built on its own, from one list to the next.
   void tabOrderAsWhenBuiltWhole() {
-    AppState state;
+    AppState state(services_);
     MainWindow whole(state);
     QCOMPARE(TabOrder(window_.get()), TabOrder(&whole));
     const QStringList order = TabOrder(&whole);

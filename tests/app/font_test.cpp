@@ -12,8 +12,8 @@
 
 #include "app/main_window.h"
 #include "tables/table_list.h"
-#include "app/messages.h"
 #include "settings/table_font.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -23,24 +23,19 @@ class FontTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir folder_;
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
-  QFont preset_;
 
   QByteArray SettingsText() {
     QFile file(state_->SettingsPath);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
-  void Answer(std::optional<QFont> font) {
-    SetFontChooser([this, font](const QFont& preset, QWidget*) {
-      preset_ = preset;
-      return font;
-    });
-  }
 
  private slots:
   void init() {
-    state_ = std::make_unique<AppState>();
+    services_ = FakeServices();
+    state_ = std::make_unique<AppState>(services_);
     state_->AppFolder = folder_.path() + QLatin1Char('/');
     state_->SettingsPath = state_->AppFolder + QStringLiteral("settings.ini");
     QFile file(state_->SettingsPath);
@@ -53,7 +48,6 @@ class FontTest : public QObject {
   void cleanup() {
     window_.reset();
     state_.reset();
-    SetFontChooser({});
   }
 
   void choiceGoesToAllListsNotBoldAndIsStored_data() {
@@ -68,11 +62,11 @@ class FontTest : public QObject {
     QFont chosen(QStringLiteral("DejaVu Serif"));
     chosen.setPointSizeF(size);
     chosen.setBold(true);
-    Answer(chosen);
+    services_.fontAnswer = chosen;
     window_->mnuSelectFont->trigger();
 
-    QCOMPARE(preset_.family(), QStringLiteral("Verdana"));  // the chooser starts from lvASCII's font
-    QCOMPARE(preset_.pointSizeF(), 9.0);
+    QCOMPARE(services_.fontPreset.family(), QStringLiteral("Verdana"));  // the chooser starts from lvASCII's font
+    QCOMPARE(services_.fontPreset.pointSizeF(), 9.0);
     for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
       QCOMPARE(list->font().family(), QStringLiteral("DejaVu Serif"));
       QCOMPARE(list->font().pointSizeF(), size);
@@ -89,19 +83,14 @@ class FontTest : public QObject {
 
   // A name the settings file cannot hold is refused with a message, not stored as question marks.
   void nameOutsideWindows1252IsRefused() {
-    QList<MessageRecord> messages;
-    SetMessageHook([&messages](const MessageRecord& record) {
-      messages << record;
-      return MessageAnswer::Ok;
-    });
+    const auto& messages = services_.messages;
     const QByteArray before = SettingsText();
     QFont chosen(QStringLiteral("Ωmega Sans"));
     chosen.setPointSizeF(12);
-    Answer(chosen);
+    services_.fontAnswer = chosen;
     window_->ChooseTableFont();
-    SetMessageHook({});
 
-    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.size(), 1u);
     QCOMPARE(messages[0].title, QStringLiteral("Glyphwell"));
     QVERIFY(messages[0].text.contains(QStringLiteral("Ωmega Sans")));
     QVERIFY(messages[0].text.contains(QStringLiteral("cannot be stored")));
@@ -115,7 +104,7 @@ class FontTest : public QObject {
   // The real chooser offers the family, the style list with nothing chosen in it, and the size:
   // no writing system and no effects.
   void chooserOffersFamilyStyleAndSizeOnly() {
-    SetFontChooser({});
+    services_.realFontDialog = true;
     QStringList offered;  // what the dialog shows besides its lists and buttons, as found
     int lists = 0;
     bool familyChosen = false, styleChosen = true;
@@ -150,7 +139,7 @@ class FontTest : public QObject {
 
   void cancelChangesAndWritesNothing() {
     const QByteArray before = SettingsText();
-    Answer(std::nullopt);
+    services_.fontAnswer = std::nullopt;
     window_->ChooseTableFont();
     QCOMPARE(SettingsText(), before);
     for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {

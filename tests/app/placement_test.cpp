@@ -20,6 +20,7 @@
 #include "tables/table_list.h"
 #include "app/placement.h"
 #include "app/twips.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -29,6 +30,7 @@ class PlacementTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir folder_;
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
 
@@ -44,7 +46,7 @@ class PlacementTest : public QObject {
 
  private slots:
   void init() {
-    state_ = std::make_unique<AppState>();
+    state_ = std::make_unique<AppState>(services_);
     state_->AppFolder = folder_.path() + QLatin1Char('/');
     state_->SettingsPath = state_->AppFolder + QStringLiteral("settings.ini");
     window_ = std::make_unique<MainWindow>(*state_);

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/tray.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -11,6 +12,7 @@ using namespace glyphwell;
 class TrayTest : public QObject {
   Q_OBJECT
 
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
 
@@ -23,8 +25,9 @@ class TrayTest : public QObject {
 
  private slots:
   void init() {
-    SetTrayProbe([] { return true; });
-    state_ = std::make_unique<AppState>();
+    services_ = FakeServices();
+    services_.trayAvailable = true;
+    state_ = std::make_unique<AppState>(services_);
     window_ = std::make_unique<MainWindow>(*state_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -32,7 +35,6 @@ class TrayTest : public QObject {
   void cleanup() {
     window_.reset();
     state_.reset();
-    SetTrayProbe({});
   }
 
   void hideCommandHidesWindowAndShowsIcon() {
@@ -83,7 +85,7 @@ class TrayTest : public QObject {
   }
 
   void withoutATrayHidingMinimisesInstead() {
-    SetTrayProbe([] { return false; });
+    services_.trayAvailable = false;
     window_->mnuMinimizeToSystray->setChecked(true);
     window_->mnuHideToSystray->trigger();
     QVERIFY(window_->isVisible());

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "convert/number_conversion_window.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -20,6 +21,7 @@ using namespace glyphwell;
 class NumberConversionWindowTest : public QObject {
   Q_OBJECT
 
+  FakeServices services_;
   QPointer<NumberConversionWindow> window_;
 
   QStringList Results() const {
@@ -30,7 +32,7 @@ class NumberConversionWindowTest : public QObject {
 
  private slots:
   void init() {
-    window_ = new NumberConversionWindow;
+    window_ = new NumberConversionWindow(services_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_));
   }
@@ -213,7 +215,7 @@ class NumberConversionWindowTest : public QObject {
   void closeDeletesTheWindow() {
     QTest::mouseClick(window_->cmdClose, Qt::LeftButton);
     QTRY_VERIFY(window_.isNull());
-    window_ = new NumberConversionWindow;
+    window_ = new NumberConversionWindow(services_);
     window_->show();
     QTest::keyClick(window_.data(), Qt::Key_Escape);
     QTRY_VERIFY(window_.isNull());
@@ -221,7 +223,7 @@ class NumberConversionWindowTest : public QObject {
 
   void mainWindowOpensOneConverterAtMost() {
     delete window_;
-    AppState state;
+    AppState state(services_);
     MainWindow main(state);
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));

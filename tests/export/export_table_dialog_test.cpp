@@ -16,12 +16,12 @@
 #include <sstream>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "export/export_table_dialog.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
 #include "support/list_rows.h"
 #include "lookup/sort.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -30,13 +30,10 @@ using namespace glyphwell;
 class ExportTableDialogTest : public QObject {
   Q_OBJECT
 
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<QTemporaryDir> folder_;
-  QString saveAnswer_;
-  QStringList proposed_, filters_, opened_;
-  QList<MessageRecord> messages_;
-  MessageAnswer answer_ = MessageAnswer::No;
 
   void ShowTable(int table) { window_->tsTableSelect->setCurrentIndex(table - 1); }
 
@@ -60,32 +57,13 @@ class ExportTableDialogTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
-    state_ = std::make_unique<AppState>();
+    services_ = FakeServices();
+    state_ = std::make_unique<AppState>(services_);
     state_->AppFolder = folder_->path() + QDir::separator();
     window_ = BuildShownWindow(*state_);
-
-    saveAnswer_.clear();
-    proposed_.clear();
-    filters_.clear();
-    opened_.clear();
-    messages_.clear();
-    answer_ = MessageAnswer::No;
-    ExportTableDialog::SetSaveFileHook([this](QWidget*, const QString& proposed, const QString& filter) {
-      proposed_ << proposed;
-      filters_ << filter;
-      return saveAnswer_;
-    });
-    ExportTableDialog::SetOpenFileHook([this](const QString& path) { opened_ << path; });
-    SetMessageHook([this](const MessageRecord& record) {
-      messages_ << record;
-      return record.buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer_;
-    });
   }
 
   void cleanup() {
-    SetMessageHook({});
-    ExportTableDialog::SetSaveFileHook({});
-    ExportTableDialog::SetOpenFileHook({});
     window_.reset();
     state_.reset();
     folder_.reset();
@@ -198,7 +176,7 @@ class ExportTableDialogTest : public QObject {
     QVERIFY(widget);
     widget->setFocus();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(widget, key);
-    QCOMPARE(proposed_.size(), exports ? 2 : 0);  // the save dialog is answered with a cancel
+    QCOMPARE(services_.proposedPaths.size(), exports ? 2 : 0);  // the save dialog is answered with a cancel
     QCOMPARE(dialog->isVisible(), !closes);
   }
 
@@ -214,7 +192,7 @@ class ExportTableDialogTest : public QObject {
     QTest::keyClick(dialog->cmbTableType->view(), Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(dialog->cmbTableType->currentIndex(), 1);
-    QVERIFY(proposed_.isEmpty());
+    QVERIFY(services_.proposedPaths.isEmpty());
     QVERIFY(dialog->isVisible());
   }
 
@@ -223,18 +201,18 @@ class ExportTableDialogTest : public QObject {
     auto dialog = OpenDialog();
     dialog->chkOctal->setChecked(true);
     QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
-    QCOMPARE(proposed_, QStringList{state_->AppFolder + "vktable.txt"});
-    QCOMPARE(filters_, QStringList{"*.txt"});
+    QCOMPARE(services_.proposedPaths, QStringList{state_->AppFolder + "vktable.txt"});
+    QCOMPARE(services_.filters, QStringList{"*.txt"});
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->chkOctal->isChecked());
-    QVERIFY(messages_.isEmpty());
+    QVERIFY(services_.messages.empty());
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 
     dialog->optHTML->setChecked(true);
     dialog->cmbTableType->setCurrentIndex(1);
     QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
-    QCOMPARE(proposed_.last(), state_->AppFolder + "htmltable.html");
-    QCOMPARE(filters_.last(), QStringLiteral("*.html"));
+    QCOMPARE(services_.proposedPaths.last(), state_->AppFolder + "htmltable.html");
+    QCOMPARE(services_.filters.last(), QStringLiteral("*.html"));
   }
 
   void finishedExportAsksToOpenAndCloses_data() {
@@ -249,19 +227,20 @@ class ExportTableDialogTest : public QObject {
     auto dialog = OpenDialog();
     if (html) dialog->optHTML->setChecked(true);
     dialog->chkBinary->setChecked(true);
-    saveAnswer_ = folder_->filePath("table");  // no extension: used as typed
-    answer_ = yes ? MessageAnswer::Yes : MessageAnswer::No;
+    services_.saveAnswer = folder_->filePath("table");  // no extension: used as typed
+    services_.answer = yes ? MessageAnswer::Yes : MessageAnswer::No;
     QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
 
-    QCOMPARE(messages_.size(), 1);
-    QCOMPARE(messages_[0].text, "Export to " + saveAnswer_ + " done!\r\n\r\nDo you want to open this file?");
-    QCOMPARE(messages_[0].icon, MessageIcon::Question);
-    QCOMPARE(messages_[0].buttons, MessageButtons::YesNo);
-    QCOMPARE(opened_, yes ? QStringList{saveAnswer_} : QStringList{});
+    QCOMPARE(services_.messages.size(), 1u);
+    QCOMPARE(services_.messages[0].text,
+             "Export to " + services_.saveAnswer + " done!\r\n\r\nDo you want to open this file?");
+    QCOMPARE(services_.messages[0].icon, MessageIcon::Question);
+    QCOMPARE(services_.messages[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(services_.opened, yes ? QStringList{services_.saveAnswer} : QStringList{});
     QVERIFY(!dialog->isVisible());
     ExportChoices choices;
     choices.binary = true;
-    QCOMPARE(Read(saveAnswer_), Expected(choices, html));
+    QCOMPARE(Read(services_.saveAnswer), Expected(choices, html));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table"});
   }
 
@@ -277,13 +256,13 @@ class ExportTableDialogTest : public QObject {
     QVERIFY(QDir(folder_->path()).mkdir("taken"));
     auto dialog = OpenDialog();
     dialog->chkOctal->setChecked(true);
-    saveAnswer_ = folder_->filePath(target);
+    services_.saveAnswer = folder_->filePath(target);
     QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
 
-    QCOMPARE(messages_.size(), 1);
-    QCOMPARE(messages_[0].text, "Error has happened while exporting table. \r\n\r\n" + message);
-    QCOMPARE(messages_[0].icon, MessageIcon::None);
-    QCOMPARE(messages_[0].buttons, MessageButtons::Ok);
+    QCOMPARE(services_.messages.size(), 1u);
+    QCOMPARE(services_.messages[0].text, "Error has happened while exporting table. \r\n\r\n" + message);
+    QCOMPARE(services_.messages[0].icon, MessageIcon::None);
+    QCOMPARE(services_.messages[0].buttons, MessageButtons::Ok);
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->chkOctal->isChecked());
     // Neither the target nor a temporary file is left behind.
@@ -298,21 +277,21 @@ class ExportTableDialogTest : public QObject {
     window_->findChild<QCheckBox*>("chkVKLetters")->setChecked(false);
     window_->findChild<QCheckBox*>("chkMouse")->setChecked(false);
     ShowTable(1);
-    QVERIFY(SortListColumn(window_->lvASCII, 6, kSortAsText, kSortDescending));
+    QVERIFY(SortListColumn(services_, window_->lvASCII, 6, kSortAsText, kSortDescending));
     const QString firstRow = CellText(window_->lvASCII, 0, 0);
     const bool whiteSpacesShown = window_->chkWhiteSpaces->isVisible();
 
     auto dialog = OpenDialog();
     dialog->cmbTableType->setCurrentIndex(2);
     dialog->optCurrentTable->setChecked(true);
-    saveAnswer_ = folder_->filePath("keys.txt");
+    services_.saveAnswer = folder_->filePath("keys.txt");
     QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
 
     ExportChoices choices;
     choices.tableIndex = 2;
     choices.currentTable = true;
     choices.marks = MarkedCodes(TableKind::VirtualKey, window_->CategoryStates());
-    const QByteArray written = Read(saveAnswer_);
+    const QByteArray written = Read(services_.saveAnswer);
     QCOMPARE(written, Expected(choices, false));
     QCOMPARE(written.count("\r\n"), 253 - 26 - 5 + 6);
     QVERIFY(!written.contains("VK_A "));

@@ -13,10 +13,10 @@
 #include <sys/stat.h>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "export/export_table_dialog.h"
 #include "read_only_folder.h"
 #include "support/built_window.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -39,23 +39,22 @@ class ExportFaultsTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<QTemporaryDir> folder_;
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
-  QString saveAnswer_;
-  QList<MessageRecord> messages_;
 
-  // Exports the ASCII table as text to saveAnswer_; the error number the dialog reported, or 0.
+  // Exports the ASCII table as text to the save dialog's answer; the error number the dialog reported, or 0.
   int ExportAndReadError() {
     ExportTableDialog dialog(*window_);
     dialog.show();
     dialog.optTXT->setChecked(true);
     QTest::mouseClick(dialog.cmdExport, Qt::LeftButton);
     if (!dialog.isVisible()) qWarning("the dialog closed after a failed export");
-    if (messages_.size() != 1) return 0;
+    if (services_.messages.size() != 1) return 0;
     static const QRegularExpression report(
         QStringLiteral("^Error has happened while exporting table. \r\n\r\n(\\d+) - (.+)$"));
-    const auto match = report.match(messages_.front().text);
-    if (!match.hasMatch() || messages_.front().buttons != MessageButtons::Ok) return 0;
+    const auto match = report.match(services_.messages.front().text);
+    if (!match.hasMatch() || services_.messages.front().buttons != MessageButtons::Ok) return 0;
     const int number = match.captured(1).toInt();
     // The description is the platform's own for that number.
     if (match.captured(2) != QString::fromLocal8Bit(std::strerror(number))) return 0;
@@ -65,21 +64,13 @@ class ExportFaultsTest : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<QTemporaryDir>();
-    state_ = std::make_unique<AppState>();
+    services_ = FakeServices();
+    state_ = std::make_unique<AppState>(services_);
     state_->AppFolder = folder_->path() + QDir::separator();
     window_ = BuildShownWindow(*state_);
-    messages_.clear();
-    ExportTableDialog::SetSaveFileHook([this](QWidget*, const QString&, const QString&) { return saveAnswer_; });
-    ExportTableDialog::SetOpenFileHook([](const QString&) { QFAIL("a failed export offered to open its file"); });
-    SetMessageHook([this](const MessageRecord& record) {
-      messages_ << record;
-      return MessageAnswer::Ok;
-    });
   }
   void cleanup() {
-    SetMessageHook({});
-    ExportTableDialog::SetSaveFileHook({});
-    ExportTableDialog::SetOpenFileHook({});
+    QVERIFY2(services_.opened.isEmpty(), "a failed export offered to open its file");
     window_.reset();
     state_.reset();
     folder_.reset();
@@ -88,28 +79,29 @@ class ExportFaultsTest : public QObject {
   // A device or pipe is written as it stands: never swapped for a file, nothing made beside it.
   void deviceOrPipeTarget_reportsAndStaysWhatItWas() {
     if (FileType(QStringLiteral("/dev/full")) != S_IFCHR) QSKIP("this system has no /dev/full device");
-    saveAnswer_ = QStringLiteral("/dev/full");
+    services_.saveAnswer = QStringLiteral("/dev/full");
     QCOMPARE(ExportAndReadError(), ENOSPC);
-    QCOMPARE(messages_.front().text,
+    QCOMPARE(services_.messages.front().text,
              QStringLiteral("Error has happened while exporting table. \r\n\r\n28 - No space left on device"));
     QCOMPARE(FileType(QStringLiteral("/dev/full")), mode_t{S_IFCHR});
     QCOMPARE(Entries(QStringLiteral("/dev"), QStringLiteral("*full*")), QStringList{QStringLiteral("full")});
 
     // A pipe that nobody reads fails at once rather than hanging the program.
-    messages_.clear();
-    saveAnswer_ = folder_->filePath(QStringLiteral("pipe"));
-    QVERIFY(::mkfifo(QFile::encodeName(saveAnswer_).constData(), 0600) == 0);
+    services_.messages.clear();
+    services_.saveAnswer = folder_->filePath(QStringLiteral("pipe"));
+    QVERIFY(::mkfifo(QFile::encodeName(services_.saveAnswer).constData(), 0600) == 0);
     QCOMPARE(ExportAndReadError(), ENXIO);
-    QCOMPARE(FileType(saveAnswer_), mode_t{S_IFIFO});
+    QCOMPARE(FileType(services_.saveAnswer), mode_t{S_IFIFO});
     QCOMPARE(Entries(folder_->path()), QStringList{QStringLiteral("pipe")});
   }
 
   // A folder of the kernel's that takes no new file, whoever asks.
   void systemFolderTarget_reportsAndWritesNothing() {
     if (FileType(QStringLiteral("/sys")) != S_IFDIR) QSKIP("this system has no /sys");
-    saveAnswer_ = QStringLiteral("/sys/asciitable.txt");
+    services_.saveAnswer = QStringLiteral("/sys/asciitable.txt");
     const int number = ExportAndReadError();
-    QVERIFY2(number == EACCES || number == EROFS || number == EPERM, qPrintable(messages_.value(0).text));
+    const QString shown = services_.messages.empty() ? QString() : services_.messages.front().text;
+    QVERIFY2(number == EACCES || number == EROFS || number == EPERM, qPrintable(shown));
     QVERIFY(Entries(QStringLiteral("/sys"), QStringLiteral("*asciitable*")).isEmpty());
   }
 
@@ -123,10 +115,11 @@ class ExportFaultsTest : public QObject {
     }
     ReadOnlyFolder readOnly(folder_->path());
     if (!readOnly.Ok()) QSKIP("no way to make a folder read-only here: not root, no chattr or not ext4");
-    saveAnswer_ = target;
+    services_.saveAnswer = target;
     QCOMPARE(ExportAndReadError(), 0);
-    QCOMPARE(messages_.size(), 1);
-    QVERIFY(messages_.front().text.startsWith(QStringLiteral("Export to ") + target + QStringLiteral(" done!")));
+    QCOMPARE(services_.messages.size(), 1u);
+    QVERIFY(services_.messages.front().text.startsWith(QStringLiteral("Export to ") + target +
+                                                       QStringLiteral(" done!")));
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray content = written.readAll();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/messages.h"
+#include "services/desktop_services.h"
 #include "app/startup.h"
 #include "read_only_folder.h"
 #include "support/program_folder.h"
@@ -29,8 +29,8 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
   }
   // Everything after the first message is a failed read, the only other message those starts give.
   void VerifyOnlyReadErrorsAfter(std::size_t first) {
-    for (std::size_t i = first; i < messages_.size(); ++i) {
-      QCOMPARE(messages_[i].text, QStringLiteral("Error while reading settings"));
+    for (std::size_t i = first; i < services_.messages.size(); ++i) {
+      QCOMPARE(services_.messages[i].text, QStringLiteral("Error while reading settings"));
     }
   }
 
@@ -45,7 +45,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     Put(garbage);
 
     MainWindow& first = Start();
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
     for (QCheckBox* box : first.categoryBoxes) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
     QCOMPARE(RowCount(first.lvASCII), 256);
@@ -58,7 +58,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     MainWindow& second = Start();
     QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
     QVERIFY(!Box("chkMouse")->isChecked());
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
     QVERIFY(RowCount(second.lvVK) > 0);
   }
 
@@ -81,7 +81,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     QVERIFY(saved.contains(content.mid(padding, content.indexOf("[Checkboxes]") - padding)));
     Start();
     QVERIFY(!Box("chkMouse")->isChecked() && !Box("chkVKOEM")->isChecked());
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
   }
 
   void megabyteLine_givesAtMost254CharactersAndSurvives() {
@@ -100,20 +100,20 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     QVERIFY(saved.contains("\r\n" + longJunk + "\r\n"));
     QVERIFY(saved.contains("\r\n" + longName + "\r\n"));
     QVERIFY(saved.contains("\r\nchkNumbers=0\r\n"));
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
   }
 
   void settingsFileIsAFolder_reportsAndLeavesTheFolderAlone() {
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("settings.ini")));
     MainWindow& window = Start();
-    QVERIFY(!messages_.empty());
-    QCOMPARE(messages_.front().text, QStringLiteral("Error while creating settings file!"));
-    QCOMPARE(messages_.front().icon, MessageIcon::Critical);
+    QVERIFY(!services_.messages.empty());
+    QCOMPARE(services_.messages.front().text, QStringLiteral("Error while creating settings file!"));
+    QCOMPARE(services_.messages.front().icon, MessageIcon::Critical);
     VerifyOnlyReadErrorsAfter(1);
-    QVERIFY(messages_.size() > 20);
+    QVERIFY(services_.messages.size() > 20);
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
 
-    const std::size_t before = messages_.size();
+    const std::size_t before = services_.messages.size();
     window.tsTableSelect->setCurrentIndex(1);
     ExitProgram(window);
     // A write the system refuses says nothing; reads around it still say theirs.
@@ -137,15 +137,15 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
 
     MainWindow& window = Start();
     if (withFile) {
-      QVERIFY(messages_.empty());
+      QVERIFY(services_.messages.empty());
       QCOMPARE(state_->OpenedTable, TableKind::Html);
       QVERIFY(!Box("chkSymbols")->isChecked());
     } else {
-      QVERIFY(!messages_.empty());
-      QCOMPARE(messages_.front().text, QStringLiteral("Error while creating settings file!"));
+      QVERIFY(!services_.messages.empty());
+      QCOMPARE(services_.messages.front().text, QStringLiteral("Error while creating settings file!"));
       VerifyOnlyReadErrorsAfter(1);
     }
-    const std::size_t before = messages_.size();
+    const std::size_t before = services_.messages.size();
     window.tsTableSelect->setCurrentIndex(2);
     window.mnuMinimizeToSystray->trigger();
     window.ToggleCopyOnSelect();
@@ -155,14 +155,14 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     ExitProgram(window);
 
     VerifyOnlyReadErrorsAfter(before);
-    if (withFile) QVERIFY(messages_.size() == before);
+    if (withFile) QVERIFY(services_.messages.size() == before);
     // The folder takes no new file, so no temporary file either: the file is written where it
     // stands, new keys (the window's place) and values of another length included.
     QCOMPARE(FolderEntries(), withFile ? QStringList{QStringLiteral("settings.ini")} : QStringList{});
     if (!withFile) return;
     QVERIFY(Content().contains("\r\nXfrmMain="));
     MainWindow& again = Start();
-    QVERIFY(messages_.size() == before);
+    QVERIFY(services_.messages.size() == before);
     QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
     QCOMPARE(again.mnuMinimizeToSystray->isChecked(), tray);
     QCOMPARE(again.mnuCopyOnSelect->isChecked(), copy);

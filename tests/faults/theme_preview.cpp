@@ -7,6 +7,7 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "app/qt_desktop_services.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "export/export_table_dialog.h"
@@ -63,7 +64,8 @@ int main(int argc, char* argv[]) {
   const QString view = args.size() > 1 && !args.last().startsWith(QLatin1String("--")) ? args.last() : QString();
 
   QTemporaryDir folder;
-  AppState state;
+  QtDesktopServices services;
+  AppState state(services);
   auto window = Main(state, folder.path());
   if (view == QLatin1String("html")) window->tsTableSelect->setCurrentIndex(1);
   if (view == QLatin1String("keys")) window->tsTableSelect->setCurrentIndex(2);

@@ -2,11 +2,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include <stdexcept>
-#include <vector>
-
-#include "app/messages.h"
 #include "lookup/clipboard.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -14,60 +11,44 @@ using namespace glyphwell;
 class ClipboardTest : public QObject {
   Q_OBJECT
 
-  std::vector<MessageRecord> messages_;
+  FakeServices services_;
 
  private slots:
   void init() {
-    messages_.clear();
-    SetMessageHook([this](const MessageRecord& record) {
-      messages_.push_back(record);
-      return MessageAnswer::Ok;
-    });
+    services_ = FakeServices();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-  }
-  void cleanup() {
-    SetClipboardSeam({});
-    SetMessageHook({});
   }
 
   void convertsWindows1252() {
-    SetClipboardText("\x80 \xE9");
+    SetClipboardText(services_, "\x80 \xE9");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\u20AC \u00E9"));
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
   }
 
   void emptyTextChangesNothing() {
-    SetClipboardText("");
+    SetClipboardText(services_, "");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
   }
 
   void eachFailureShowsItsMessage_data() {
-    QTest::addColumn<int>("failing");  // 0 unlock, 1 open, 2 close, 3 anything else
+    QTest::addColumn<FakeServices::ClipboardFault>("failing");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("copied");
-    QTest::newRow("unlock") << 0 << QStringList{"Could not unlock memory location. Copy aborted."} << false;
-    QTest::newRow("open") << 1 << QStringList{"Could not open the Clipboard. Copy aborted."} << false;
-    QTest::newRow("close") << 2 << QStringList{"Could not close Clipboard."} << true;
-    QTest::newRow("other") << 3 << QStringList{"An error has occured while copying data to clipboard."} << false;
+    QTest::newRow("unlock") << FakeServices::ClipboardFault::Unlock << QStringList{"Could not unlock memory location. Copy aborted."} << false;
+    QTest::newRow("open") << FakeServices::ClipboardFault::Open << QStringList{"Could not open the Clipboard. Copy aborted."} << false;
+    QTest::newRow("close") << FakeServices::ClipboardFault::Close << QStringList{"Could not close Clipboard."} << true;
+    QTest::newRow("other") << FakeServices::ClipboardFault::Other << QStringList{"An error has occured while copying data to clipboard."} << false;
   }
   void eachFailureShowsItsMessage() {
-    QFETCH(int, failing);
+    QFETCH(FakeServices::ClipboardFault, failing);
     QFETCH(QStringList, texts);
     QFETCH(bool, copied);
-    ClipboardSeam seam;
-    seam.unlock = [failing] { return failing != 0; };
-    seam.open = [failing] { return failing != 1; };
-    seam.close = [failing] { return failing != 2; };
-    seam.setText = [failing](const QString& text) {
-      if (failing == 3) throw std::runtime_error("clipboard gone");
-      QGuiApplication::clipboard()->setText(text);
-    };
-    SetClipboardSeam(seam);
-    SetClipboardText("65");
+    services_.clipboardFault = failing;
+    SetClipboardText(services_, "65");
 
     QStringList shown;
-    for (const MessageRecord& record : messages_) {
+    for (const MessageRecord& record : services_.messages) {
       shown << record.text;
       QCOMPARE(record.icon, MessageIcon::None);
       QCOMPARE(record.buttons, MessageButtons::Ok);

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "app/startup.h"
 #include "support/list_rows.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -22,6 +22,7 @@ class CopyEntryTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<QTemporaryDir> dir_;
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
 
@@ -43,8 +44,7 @@ class CopyEntryTest : public QObject {
  private slots:
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
-    SetMessageHook([](const MessageRecord&) { return MessageAnswer::Ok; });
-    state_ = std::make_unique<AppState>();
+    state_ = std::make_unique<AppState>(services_);
     window_ = Main(*state_, dir_->path());
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -53,7 +53,6 @@ class CopyEntryTest : public QObject {
   void cleanup() {
     window_.reset();
     state_.reset();
-    SetMessageHook({});
   }
 
   void clickCopiesOnlyWithCopyOnSelect() {

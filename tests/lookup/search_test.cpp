@@ -16,6 +16,7 @@
 #include "tables/table_lists.h"
 #include "support/built_window.h"
 #include "support/list_rows.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -35,6 +36,7 @@ static_assert(qtkey::kVolumeUp == Qt::Key_VolumeUp && qtkey::kLaunchMail == Qt::
 class SearchTest : public QObject {
   Q_OBJECT
 
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
 
@@ -60,7 +62,7 @@ class SearchTest : public QObject {
 
  private slots:
   void init() {
-    state_ = std::make_unique<AppState>();
+    state_ = std::make_unique<AppState>(services_);
     window_ = BuildShownWindow(*state_);
     for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) window_->CopyFormBox(table)->setCurrentIndex(0);
     window_->SetCopyOnSelect(false);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "lookup/sort.h"
 #include "tables/categories.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
 #include "support/list_rows.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -46,9 +46,9 @@ bool IsAscending(const QStringList& texts) { return std::is_sorted(texts.begin()
 class SortTest : public QObject {
   Q_OBJECT
 
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
-  std::vector<MessageRecord> messages_;
 
   void ShowTable(TableKind table) { window_->tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1); }
 
@@ -60,19 +60,14 @@ class SortTest : public QObject {
 
  private slots:
   void init() {
-    messages_.clear();
-    SetMessageHook([this](const MessageRecord& record) {
-      messages_.push_back(record);
-      return MessageAnswer::Ok;
-    });
-    state_ = std::make_unique<AppState>();
+    services_ = FakeServices();
+    state_ = std::make_unique<AppState>(services_);
     window_ = BuildShownWindow(*state_);
     window_->chkWhiteSpaces->click();  // code 0 and the other control codes join the ASCII table
   }
   void cleanup() {
     window_.reset();
     state_.reset();
-    SetMessageHook({});
   }
 
   void headerClickSorts_data() {
@@ -109,7 +104,7 @@ class SortTest : public QObject {
       QVERIFY(IsAscending(ColumnTexts(list, orderedColumn)));
       if (orderedColumn != clicked) QVERIFY(!IsAscending(ColumnTexts(list, clicked)));
     }
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
   }
 
   void numericSortKeepsCodeZeroShowingZero() {
@@ -139,7 +134,7 @@ class SortTest : public QObject {
     connect(list->model(), &QAbstractItemModel::rowsInserted, this, [&] { ++modelSignals; });
     connect(list->model(), &QAbstractItemModel::rowsRemoved, this, [&] { ++modelSignals; });
     connect(list->model(), &QAbstractItemModel::layoutChanged, this, [&] { ++modelSignals; });
-    QVERIFY(SortListColumn(list, 1, kSortAsNumbers, kSortAscending));
+    QVERIFY(SortListColumn(services_, list, 1, kSortAsNumbers, kSortAscending));
     QCOMPARE(cellsRewrittenOnScreen, 0);
     QVERIFY(modelSignals <= 4);  // the rows move in one step, not cell by cell
     QCOMPARE(CellText(list, 0, 0), QStringLiteral("0"));  // code 0 first, reading 0
@@ -151,7 +146,7 @@ class SortTest : public QObject {
 
   void sortOfAListNotOnShowLeavesItHidden() {
     QVERIFY(!window_->lvVK->isVisibleTo(window_.get()));
-    QVERIFY(SortListColumn(window_->lvVK, 1, kSortAsNumbers, kSortAscending));
+    QVERIFY(SortListColumn(services_, window_->lvVK, 1, kSortAsNumbers, kSortAscending));
     QVERIFY(!window_->lvVK->isVisibleTo(window_.get()));
   }
 
@@ -185,16 +180,16 @@ class SortTest : public QObject {
     ClickHeader(TableKind::Ascii, 6);
     QCOMPARE(state_->SortState, 2);
     QCOMPARE(RowCount(window_->lvASCII), 0);
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
   }
 
   void numbersDescendingAndUnknownKind() {
     TableList* list = window_->lvASCII;
-    QVERIFY(SortListColumn(list, 1, kSortAsNumbers, kSortDescending));
+    QVERIFY(SortListColumn(services_, list, 1, kSortAsNumbers, kSortDescending));
     QStringList descending = NumericOrder(TableKind::Ascii, window_->CategoryStates());
     std::reverse(descending.begin(), descending.end());
     QCOMPARE(ColumnTexts(list, 1), descending);
-    QVERIFY(SortListColumn(list, 1, 7, kSortAscending));  // an unknown kind does nothing
+    QVERIFY(SortListColumn(services_, list, 1, 7, kSortAscending));  // an unknown kind does nothing
     QCOMPARE(ColumnTexts(list, 1), descending);
   }
 
@@ -202,14 +197,14 @@ class SortTest : public QObject {
   void textThatIsNoNumberReportsAndLeavesTheRows() {
     TableList* list = window_->lvASCII;
     const QStringList before = ColumnTexts(list, 1);
-    QVERIFY(!SortListColumn(list, 2, kSortAsNumbers, kSortAscending));
+    QVERIFY(!SortListColumn(services_, list, 2, kSortAsNumbers, kSortAscending));
     QCOMPARE(ColumnTexts(list, 1), before);
     QVERIFY(list->isVisible());
-    QCOMPARE(messages_.size(), 1u);
-    QCOMPARE(messages_[0].text, QStringLiteral("Type mismatch (13)"));
-    QCOMPARE(messages_[0].title, QStringLiteral("ListView Sort module Error"));
-    QCOMPARE(messages_[0].icon, MessageIcon::Critical);
-    QCOMPARE(messages_[0].buttons, MessageButtons::Ok);
+    QCOMPARE(services_.messages.size(), 1u);
+    QCOMPARE(services_.messages[0].text, QStringLiteral("Type mismatch (13)"));
+    QCOMPARE(services_.messages[0].title, QStringLiteral("ListView Sort module Error"));
+    QCOMPARE(services_.messages[0].icon, MessageIcon::Critical);
+    QCOMPARE(services_.messages[0].buttons, MessageButtons::Ok);
   }
 };
 

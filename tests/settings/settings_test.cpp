@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/messages.h"
+#include "services/desktop_services.h"
 #include "app/startup.h"
 #include "settings/profile_file.h"
 #include "settings/settings.h"
@@ -39,7 +39,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
   void firstStart_writesTheDefaultFileAndShowsItsOptions() {
     MainWindow& window = Start();
     QCOMPARE(Content(), QByteArray::fromStdString(DefaultSettingsText()));
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
     QVERIFY(window.lvASCII->isVisibleTo(&window));
     QVERIFY(!Box("chkWhiteSpaces")->isChecked());
@@ -81,7 +81,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QCOMPARE(second.cmbCopyHTML->currentIndex(), 6);
     QCOMPARE(second.cmbCopyVK->currentIndex(), 10);
     QCOMPARE(SelectedRow(TableKind::VirtualKey), 4);
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
     const QByteArray saved = Content();
     QVERIFY(saved.contains("[WindowPos]\r\nXfrmMain="));
     QVERIFY(saved.contains("\r\nWasMaximizedfrmMain=0\r\n"));
@@ -133,7 +133,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QCOMPARE(window.mnuCopyOnSelect->isChecked(), copyOnSelect);
     // The table shown is written back at once, whatever the file said.
     QCOMPARE(GetProfileString(Path().toStdString(), "General", "OpenedTable"), std::to_string(table));
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
   }
 
   void tableFont_data() {
@@ -170,15 +170,15 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QVERIFY(section >= 0);
     QVERIFY(saved.indexOf("\r\nchkWhiteSpaces=1\r\n") > section);
     QVERIFY(saved.indexOf("\r\nchkUnassigned=1\r\n") > section);
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
   }
 
   void unusableBoxState_keepsTheBoxAndSaysSoOnce() {
     Put("[Checkboxes]\r\nchkMouse=3\r\nchkVKOEM=-1\r\nchkIMEKeys=2\r\n");
     MainWindow& window = Start();
-    QCOMPARE(messages_.size(), size_t{1});
-    QCOMPARE(messages_.front().text, QStringLiteral("Error while loading settings!"));
-    QCOMPARE(messages_.front().icon, MessageIcon::Critical);
+    QCOMPARE(services_.messages.size(), size_t{1});
+    QCOMPARE(services_.messages.front().text, QStringLiteral("Error while loading settings!"));
+    QCOMPARE(services_.messages.front().icon, MessageIcon::Critical);
     QVERIFY(Box("chkMouse")->isChecked() && Box("chkVKOEM")->isChecked());
     QCOMPARE(Box("chkIMEKeys")->checkState(), Qt::PartiallyChecked);
     QVERIFY(RowCount(window.lvVK) > 0);
@@ -193,21 +193,21 @@ class SettingsTest : public QObject, protected ProgramFolder {
     window.tsTableSelect->setCurrentIndex(0);
     ExitProgram(window);
     QCOMPARE(Content(), QByteArray("[General]\r\nOpenedTable=2\r\nAutoCopy=0\r\n"));
-    QVERIFY(messages_.empty());
+    QVERIFY(services_.messages.empty());
   }
 
   void folderWithoutFile_reportsAndStartsOnReadDefaults() {
     MainWindow& window = Start(dir_->filePath(QStringLiteral("no/such/folder")));
-    QVERIFY(!messages_.empty());
-    QCOMPARE(messages_.front().text, QStringLiteral("Error while creating settings file!"));
-    QCOMPARE(messages_.front().icon, MessageIcon::Critical);
-    QCOMPARE(messages_.front().title, QStringLiteral("Glyphwell"));
+    QVERIFY(!services_.messages.empty());
+    QCOMPARE(services_.messages.front().text, QStringLiteral("Error while creating settings file!"));
+    QCOMPARE(services_.messages.front().icon, MessageIcon::Critical);
+    QCOMPARE(services_.messages.front().title, QStringLiteral("Glyphwell"));
     // Every value read says so once: at least the table, 18 boxes, 2 switches, 3 forms, 2 font keys
     // and the row, besides what the window placement reads.
-    QVERIFY(messages_.size() >= size_t{1 + 27});
-    for (size_t i = 1; i < messages_.size(); ++i) {
-      QCOMPARE(messages_[i].text, QStringLiteral("Error while reading settings"));
-      QCOMPARE(messages_[i].icon, MessageIcon::None);
+    QVERIFY(services_.messages.size() >= size_t{1 + 27});
+    for (size_t i = 1; i < services_.messages.size(); ++i) {
+      QCOMPARE(services_.messages[i].text, QStringLiteral("Error while reading settings"));
+      QCOMPARE(services_.messages[i].icon, MessageIcon::None);
     }
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
     for (QCheckBox* box : window.categoryBoxes) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));

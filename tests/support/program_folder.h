@@ -6,37 +6,31 @@
 #include <QTest>
 
 #include <memory>
-#include <vector>
 
 #include "app/main_window.h"
-#include "app/messages.h"
 #include "app/startup.h"
+#include "support/fake_services.h"
 
 namespace glyphwell {
 
 // The program started the way it starts, from a folder of the test's own, with that folder's
-// settings.ini at hand and every message box recorded (and answered Ok) instead of shown.
+// settings.ini at hand and a fake desktop, which records every message box instead of showing it.
 // OpenFolder() belongs in the test's init(), CloseFolder() in its cleanup().
 class ProgramFolder {
  protected:
   std::unique_ptr<QTemporaryDir> dir_;
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
-  std::vector<MessageRecord> messages_;
 
   void OpenFolder() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    messages_.clear();
-    SetMessageHook([this](const MessageRecord& record) {
-      messages_.push_back(record);
-      return MessageAnswer::Ok;
-    });
+    services_ = FakeServices();
   }
   void CloseFolder() {
     window_.reset();
     state_.reset();
-    SetMessageHook({});
     dir_.reset();
   }
 
@@ -53,7 +47,7 @@ class ProgramFolder {
   // Start-up from the test's folder, or from FOLDER when given.
   MainWindow& Start(const QString& folder = {}) {
     window_.reset();
-    state_ = std::make_unique<AppState>();
+    state_ = std::make_unique<AppState>(services_);
     window_ = Main(*state_, folder.isEmpty() ? dir_->path() : folder);
     return *window_;
   }

@@ -15,6 +15,7 @@
 #include "tables/table_lists.h"
 #include "support/built_window.h"
 #include "support/list_rows.h"
+#include "support/fake_services.h"
 
 using namespace glyphwell;
 
@@ -22,6 +23,7 @@ using namespace glyphwell;
 class TableListsTest : public QObject {
   Q_OBJECT
 
+  FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
 
@@ -31,7 +33,7 @@ class TableListsTest : public QObject {
 
  private slots:
   void init() {
-    state_ = std::make_unique<AppState>();
+    state_ = std::make_unique<AppState>(services_);
     window_ = BuildShownWindow(*state_);
   }
   void cleanup() {
