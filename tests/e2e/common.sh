@@ -51,7 +51,7 @@ await_main_window() {  # sets $win
 # e2e_NAME_failed.png, and ends the script.
 fail_with_screenshot() {  # name, message
   echo "$2"
-  import -window root "$out/e2e_$1_failed.png" || true
+  import -window root "$out/e2e_$1_failed.png" 2>/dev/null || true
   exit 1
 }
 

@@ -19,11 +19,7 @@ if [ -z "${E2E_SESSION_BUS:-}" ]; then E2E_SESSION_BUS=1 exec dbus-run-session -
 
 prepare_program_folder "$binary"
 reader() { /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; }
-fail() {
-  echo "FAIL: $*"
-  import -window root "$out/e2e_screen_reader_failed.png" 2>/dev/null || true
-  exit 1
-}
+fail() { fail_with_screenshot screen_reader "FAIL: $*"; }
 
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 bus=$!

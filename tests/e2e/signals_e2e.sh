@@ -11,11 +11,7 @@ run_under_xvfb "$0" "$@"
 
 prepare_program_folder "$binary"
 ini="$work/settings.ini"
-fail() {
-  echo "FAIL: $*"
-  import -window root "$out/e2e_signals_failed.png" 2>/dev/null || true
-  exit 1
-}
+fail() { fail_with_screenshot signals "FAIL: $*"; }
 setting() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
 
 # Each round: change what is saved only at shutdown, maybe open a dialog, send the signal.

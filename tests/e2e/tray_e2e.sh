@@ -11,11 +11,7 @@ run_under_xvfb "$0" "$@"
 
 prepare_program_folder "$binary"
 
-fail() {
-  echo "FAIL: $*"
-  import -window root "$out/e2e_tray_failed.png" 2>/dev/null || true
-  exit 1
-}
+fail() { fail_with_screenshot tray "FAIL: $*"; }
 
 openbox >/dev/null 2>&1 &
 wm=$!

@@ -16,11 +16,7 @@ run_under_xvfb "$0" "$@"
 
 prepare_program_folder "$binary"
 ini="$work/settings.ini"
-fail() {
-  echo "FAIL: $*"
-  import -window root "$out/e2e_wayland_failed.png" 2>/dev/null || true
-  exit 1
-}
+fail() { fail_with_screenshot wayland "FAIL: $*"; }
 
 # A runtime folder of its own, so the compositor's socket name cannot meet another's.
 export XDG_RUNTIME_DIR="$work/runtime"
