@@ -214,7 +214,7 @@ void MainWindow::CreateToolbar() {
   auto* spacer = new QWidget(tbarMain);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   tbarMain->addWidget(spacer);
-  copyForms_ = new CopyFormBar(tbarMain);
+  copyForms_ = new CopyFormBar(TwipsToPixels(2505), tbarMain);
   tbarMain->addWidget(copyForms_);
 }
 

@@ -7,12 +7,11 @@
 
 #include <string_view>
 
-#include "app/twips.h"
 #include "lookup/copy_forms.h"
 
 namespace glyphwell {
 
-CopyFormBar::CopyFormBar(QWidget* parent) : QWidget(parent) {
+CopyFormBar::CopyFormBar(int formWidth, QWidget* parent) : QWidget(parent) {
   auto* holderLayout = new QHBoxLayout(this);
   holderLayout->setContentsMargins(0, 0, 0, 0);
   struct Names {
@@ -36,7 +35,7 @@ CopyFormBar::CopyFormBar(QWidget* parent) : QWidget(parent) {
     auto* box = new QComboBox(frame);
     box->setObjectName(name.box);
     box->setEditable(false);
-    box->setMinimumWidth(TwipsToPixels(2505));
+    box->setMinimumWidth(formWidth);
     box->setAccessibleName(name.accessible);
     label->setBuddy(box);
     layout->addWidget(label);

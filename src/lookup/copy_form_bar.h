@@ -16,7 +16,8 @@ class CopyFormBar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CopyFormBar(QWidget* parent = nullptr);
+  // formWidth: the least width of a form's drop-down list, in pixels.
+  explicit CopyFormBar(int formWidth, QWidget* parent = nullptr);
 
   int Form(TableKind table) const;  // the chosen form's index; -1 with none
   void SetForm(TableKind table, int form);
