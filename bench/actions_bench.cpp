@@ -25,6 +25,9 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/window_settings.h"
+#include "tables/category_panel.h"
+#include "tables/tables_panel.h"
 #include "app/startup.h"
 #include "export/export_table_dialog.h"
 #include "settings/settings.h"
@@ -68,7 +71,7 @@ Program& TheProgram() {
 MainWindow& Window() { return *TheProgram().window; }
 
 void Open(TableKind table) {
-  Window().tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1);
+  Window().Tables().setCurrentIndex(static_cast<int>(table) - 1);
   Settle();
 }
 
@@ -98,7 +101,7 @@ void BM_CategoryClick(benchmark::State& state) {
 void BM_SelectAllCharacters(benchmark::State& state) {
   Open(TableKind::Ascii);
   for (auto _ : state) {
-    Window().cmdSelectAll->click();
+    Window().findChild<QPushButton*>("cmdSelectAll")->click();
     Settle();
   }
   CheckNoMessage(state);
@@ -107,7 +110,7 @@ void BM_SelectAllCharacters(benchmark::State& state) {
 void BM_SelectAllKeys(benchmark::State& state) {
   Open(TableKind::VirtualKey);
   for (auto _ : state) {
-    Window().cmdVKSelectAll->click();
+    Window().findChild<QPushButton*>("cmdVKSelectAll")->click();
     Settle();
   }
   CheckNoMessage(state);
@@ -153,7 +156,7 @@ void TypeInto(QWidget* box, int key, const QString& text) {
 void BM_FastSearch(benchmark::State& state) {
   Open(static_cast<TableKind>(state.range(0)));
   ClickHeader(1);
-  QLineEdit* box = Window().txtFastSearchASCIIHTML;
+  QLineEdit* box = Window().findChild<QLineEdit*>("txtFastSearchASCIIHTML");
   const QString last[] = {QStringLiteral("\u00FF"), QStringLiteral("\u00FE")};
   const int keys[] = {Qt::Key_ydiaeresis, Qt::Key_THORN};
   int turn = 0;
@@ -171,7 +174,7 @@ void BM_CopyEntry(benchmark::State& state) {
   list->SelectRow(list->Rows().rowCount() / 2);
   QGuiApplication::clipboard()->clear();
   for (auto _ : state) {
-    Window().tbCopyLine->trigger();
+    Window().findChild<QAction*>("tbCopyLine")->trigger();
     Settle();
   }
   if (QGuiApplication::clipboard()->text().isEmpty()) state.SkipWithError("nothing was copied");
@@ -184,7 +187,7 @@ void ExportWholeTable(benchmark::State& state, bool html) {
   const int table = static_cast<int>(state.range(0));
   const QString path = TheProgram().folder.filePath(html ? QStringLiteral("export.html") : QStringLiteral("export.txt"));
   TheProgram().services.saveAnswer = path;
-  ExportTableDialog dialog(Window());
+  ExportTableDialog dialog(Window().State(), Window().CategoryBoxes(), &Window());
   (html ? dialog.optHTML : dialog.optTXT)->setChecked(true);
   dialog.cmbTableType->setCurrentIndex(table);
   dialog.optWholeTable->setChecked(true);
@@ -225,10 +228,10 @@ void BM_TableSwitch(benchmark::State& state) {
   const int from = static_cast<int>(state.range(0)) - 1;
   for (auto _ : state) {
     state.PauseTiming();
-    Window().tsTableSelect->setCurrentIndex(from);
+    Window().Tables().setCurrentIndex(from);
     Settle();
     state.ResumeTiming();
-    Window().tsTableSelect->setCurrentIndex((from + 1) % 3);
+    Window().Tables().setCurrentIndex((from + 1) % 3);
     Settle();
   }
   CheckNoMessage(state);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "app/main_window.h"
+#include "tables/tables_panel.h"
 #include "app/startup.h"
 #include "support/fake_services.h"
 
@@ -37,14 +38,14 @@ int main(int argc, char** argv) {
   Settle();
   const int from = argc > 1 ? std::atoi(argv[1]) % 3 : 0;
   for (int table = 0; table < 3; ++table) {  // every list and page painted once before counting
-    window->tsTableSelect->setCurrentIndex(table);
+    window->Tables().setCurrentIndex(table);
     Settle();
   }
   for (int i = 0; i < 20; ++i) {
-    window->tsTableSelect->setCurrentIndex(from);
+    window->Tables().setCurrentIndex(from);
     Settle();
     CALLGRIND_START_INSTRUMENTATION;
-    window->tsTableSelect->setCurrentIndex((from + 1) % 3);
+    window->Tables().setCurrentIndex((from + 1) % 3);
     Settle();
     CALLGRIND_STOP_INSTRUMENTATION;
   }

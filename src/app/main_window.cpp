@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QAbstractButton>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,13 +11,13 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QTabWidget>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,31 +32,24 @@
 #include "app/tray.h"
 #include "app/twips.h"
 #include "convert/number_conversion_window.h"
+#include "app/window_settings.h"
 #include "lookup/copy_entry.h"
+#include "lookup/copy_form_bar.h"
 #include "lookup/copy_forms.h"
 #include "lookup/fast_search.h"
+#include "lookup/search_panel.h"
 #include "lookup/sort.h"
 #include "export/export_table_dialog.h"
 #include "product.h"
 #include "settings/table_font.h"
 #include "settings/settings.h"
-#include "tables/table_lists.h"
+#include "tables/category_panel.h"
 #include "tables/table_list.h"
+#include "tables/tables_panel.h"
 
 namespace glyphwell {
 
 namespace {
-
-// Which of a table's three controls of one kind belongs to TABLE.
-template <typename Control>
-Control* OfTable(TableKind table, Control* ascii, Control* html, Control* keys) {
-  switch (table) {
-    case TableKind::Ascii: return ascii;
-    case TableKind::Html: return html;
-    case TableKind::VirtualKey: return keys;
-  }
-  return nullptr;
-}
 
 QAction* AddMenuEntry(QMenu* menu, const QString& text, const char* name, bool checkable = false) {
   QAction* action = menu->addAction(text);
@@ -117,15 +109,24 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 
   auto* central = new QWidget(this);
   auto* layout = new QHBoxLayout(central);
-  layout->addWidget(CreateTables(), 1);
+  tables_ = new TablesPanel(this);
+  for (TableList* list : tables_->Lists()) {
+    connect(list, &TableList::clicked, this, &MainWindow::OnListItemClick);
+    PrepareSortHeader(list);
+    connect(list->header(), &QHeaderView::sectionClicked, this, [this](int logicalIndex) { SortByHeader(logicalIndex + 1); });
+  }
+  connect(tables_, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);
+  layout->addWidget(tables_, 1);
   layout->addWidget(CreateOptionsPanel(), 0);
   setCentralWidget(central);
 
-  tmrDoIt = new QTimer(this);
-  tmrDoIt->setObjectName("tmrDoIt");
-  tmrDoIt->setInterval(10);
-  tmrDoIt->setSingleShot(true);
-  ConnectFastSearch(*this);
+  connect(search_, &SearchPanel::characterSearched, this, [this](Code code) {
+    if (state_.OpenedTable != TableKind::Ascii && state_.OpenedTable != TableKind::Html) return;
+    search_->CancelDelayedSearch();
+    FastSearch(state_.OpenedTable, code);
+  });
+  connect(search_, &SearchPanel::keySearched, this, [this](Code code) { FastSearch(TableKind::VirtualKey, code); });
+  connect(search_, &SearchPanel::delayedSearch, this, &MainWindow::FastSearch);
 
   // Every key pressed in this window is seen first, wherever the focus is (FocusFastSearch).
   qApp->installEventFilter(this);
@@ -184,21 +185,22 @@ void MainWindow::CreateToolbar() {
   tbarMain->setIconSize(QSize(ScaleFrom96Dpi(22), ScaleFrom96Dpi(22)));
   tbarMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-  auto addButton = [this](const QString& text, const QString& tip, const char* tag, const char* picture) {
+  auto addButton = [this](const QString& text, const QString& tip, const char* tag, const char* picture, const char* name) {
     QAction* action = tbarMain->addAction(PictureIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(picture))), text);
+    action->setObjectName(name);
     action->setToolTip(tip);
     action->setProperty("tag", QString::fromLatin1(tag));
     return action;
   };
   tbarMain->addSeparator();
-  tbCopyLine = addButton(tr("Copy Entry"), tr("Copy Entry"), "copyline", "copyline");
-  tbAutoCopy = addButton(tr("Auto Copy"), tr("Auto Copy (Copy on select)"), "autocopy", "autocopy_on");
+  tbCopyLine = addButton(tr("Copy Entry"), tr("Copy Entry"), "copyline", "copyline", "tbCopyLine");
+  tbAutoCopy = addButton(tr("Auto Copy"), tr("Auto Copy (Copy on select)"), "autocopy", "autocopy_on", "tbAutoCopy");
   tbarMain->addSeparator();
-  tbExport = addButton(tr("Export"), tr("Export Table to file"), "export", "export");
+  tbExport = addButton(tr("Export"), tr("Export Table to file"), "export", "export", "tbExport");
   tbarMain->addSeparator();
-  tbNumberSystem = addButton(tr("Numbers"), tr("Number System Conversion"), "numbersystem", "numbersystem");
+  tbNumberSystem = addButton(tr("Numbers"), tr("Number System Conversion"), "numbersystem", "numbersystem", "tbNumberSystem");
   tbarMain->addSeparator();
-  tbFont = addButton(tr("Font"), tr("Change Font"), "font", "font");
+  tbFont = addButton(tr("Font"), tr("Change Font"), "font", "font", "tbFont");
   // Only the two most used buttons carry their words, so that the copy form keeps its room.
   for (QAction* worded : {tbCopyLine, tbExport}) {
     if (auto* button = qobject_cast<QToolButton*>(tbarMain->widgetForAction(worded))) {
@@ -209,79 +211,11 @@ void MainWindow::CreateToolbar() {
 
   connect(tbarMain, &QToolBar::actionTriggered, this, &MainWindow::OnToolbarButton);
 
-  CreateCopyFrames();
-}
-
-void MainWindow::CreateCopyFrames() {
   auto* spacer = new QWidget(tbarMain);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   tbarMain->addWidget(spacer);
-
-  auto* holder = new QWidget(tbarMain);
-  auto* holderLayout = new QHBoxLayout(holder);
-  holderLayout->setContentsMargins(0, 0, 0, 0);
-  auto makeFrame = [holder, holderLayout](const char* frameName, const char* boxName, QComboBox*& box) {
-    auto* frame = new QFrame(holder);
-    frame->setObjectName(frameName);
-    auto* layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QObject::tr("Copy:"), frame);
-    box = new QComboBox(frame);
-    box->setObjectName(boxName);
-    box->setEditable(false);
-    box->setMinimumWidth(TwipsToPixels(2505));
-    label->setBuddy(box);
-    layout->addWidget(label);
-    layout->addWidget(box);
-    holderLayout->addWidget(frame);
-    return frame;
-  };
-  fraCopyASCII = makeFrame("fraCopyASCII", "cmbCopyASCII", cmbCopyASCII);
-  fraCopyHTML = makeFrame("fraCopyHTML", "cmbCopyHTML", cmbCopyHTML);
-  fraCopyVK = makeFrame("fraCopyVK", "cmbCopyVK", cmbCopyVK);
-  // All three share the label "Copy:", and a drop-down list is otherwise announced by its value.
-  cmbCopyASCII->setAccessibleName(tr("ASCII copy form"));
-  cmbCopyHTML->setAccessibleName(tr("HTML copy form"));
-  cmbCopyVK->setAccessibleName(tr("Virtual key copy form"));
-  fraCopyHTML->hide();
-  fraCopyVK->hide();
-  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
-    for (std::string_view form : CopyFormNames(table)) {
-      CopyFormBox(table)->addItem(QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size())));
-    }
-  }
-  tbarMain->addWidget(holder);
-}
-
-QWidget* MainWindow::CreateTables() {
-  tsTableSelect = new QTabWidget(this);
-  tsTableSelect->setObjectName("tsTableSelect");
-  // Each list has its own frame; a second one around the page only costs a repaint of the whole
-  // page area on every table switch.
-  tsTableSelect->setDocumentMode(true);
-  const std::pair<TableKind, QString> tabs[] = {
-      {TableKind::Ascii, tr("&ASCII Codes")},
-      {TableKind::Html, tr("H&TML Codes")},
-      {TableKind::VirtualKey, tr("&Virtual Key Codes")},
-  };
-  for (const auto& [table, caption] : tabs) {
-    auto* page = new QWidget(tsTableSelect);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    tsTableSelect->addTab(page, caption);
-    AddTableList(table);
-  }
-  connect(tsTableSelect, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);
-  return tsTableSelect;
-}
-
-void MainWindow::AddTableList(TableKind table) {
-  QWidget* page = tsTableSelect->widget(static_cast<int>(table) - 1);
-  TableList* list = CreateTableList(table, page);
-  page->layout()->addWidget(list);
-  *OfTable(table, &lvASCII, &lvHTML, &lvVK) = list;
-  connect(list, &TableList::clicked, this, &MainWindow::OnListItemClick);
-  ConnectSortHeader(*this, list);
+  copyForms_ = new CopyFormBar(TwipsToPixels(2505), tbarMain);
+  tbarMain->addWidget(copyForms_);
 }
 
 QWidget* MainWindow::CreateOptionsPanel() {
@@ -295,128 +229,34 @@ QWidget* MainWindow::CreateOptionsPanel() {
     pageLayout->setContentsMargins(0, 0, 0, 0);
     optionPages_->addWidget(holder);
   }
-  fraDisplay = CreateCategoryFrame(CategoryGroup::Character, tr("&Display"), "fraDisplay");
-  fraKeys = CreateCategoryFrame(CategoryGroup::Key, tr("Display"), "fraKeys");
-  CreateSearchFrames();
+  categories_ = new CategoryPanel(fraRightMenu);
+  search_ = new SearchPanel(fraRightMenu);
+  connect(categories_, &CategoryPanel::changed, this, &MainWindow::ApplyCategoryChange);
+  connect(categories_, &CategoryPanel::groupAsked, this, [this](CategoryGroup group, int state) {
+    if (group == CategoryGroup::Character) SetCharacterCategories(state);
+    else SetKeyCategories(state);
+  });
   auto* characters = static_cast<QVBoxLayout*>(optionPages_->widget(0)->layout());
-  characters->addWidget(fraDisplay);
-  characters->addWidget(fraToolsASCIIHTML);
+  characters->addWidget(categories_->CharacterFrame());
+  characters->addWidget(search_->CharacterFrame());
   characters->addStretch(1);
   auto* keys = static_cast<QVBoxLayout*>(optionPages_->widget(1)->layout());
-  keys->addWidget(fraKeys);
-  keys->addWidget(fraVKFastSearch);
+  keys->addWidget(categories_->KeyFrame());
+  keys->addWidget(search_->KeyFrame());
   keys->addStretch(1);
   layout->addWidget(optionPages_);
   FitOptionsPanel(fraRightMenu);
   return fraRightMenu;
 }
 
-QGroupBox* MainWindow::CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name) {
-  auto* frame = new QGroupBox(caption, fraRightMenu);
-  frame->setObjectName(name);
-  // A frame inside a frame would otherwise be announced by the outer frame's title.
-  frame->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-  auto* layout = new QVBoxLayout(frame);
-
-  std::vector<const Category*> byPlace;
-  for (const Category& category : Categories()) {
-    if (category.group == group) byPlace.push_back(&category);
-  }
-  std::sort(byPlace.begin(), byPlace.end(), [](const Category* a, const Category* b) { return a->place < b->place; });
-  for (const Category* category : byPlace) {
-    auto* box = new QCheckBox(QString::fromUtf8(category->caption.data(), category->caption.size()), frame);
-    box->setObjectName(QString::fromUtf8(category->box.data(), category->box.size()));
-    box->setProperty("tag", QString::fromUtf8(GroupTag(group).data(), GroupTag(group).size()));
-    SetBoxState(box, category->initiallyTicked ? 1 : 0);
-    layout->addWidget(box);
-    // A user's click never lands on the grayed state; only a stored setting can put a box there.
-    connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
-    connect(box, &QCheckBox::stateChanged, this, &MainWindow::ApplyCategoryChange);
-  }
-  // The walk order, not the place order, is the order every procedure visits the boxes in.
-  for (const Category& category : Categories()) {
-    if (category.group != group) continue;
-    auto* box = frame->findChild<QCheckBox*>(QString::fromUtf8(category.box.data(), category.box.size()));
-    categoryBoxes.push_back(box);
-    if (category.box == "chkWhiteSpaces") chkWhiteSpaces = box;
-  }
-
-  auto* buttons = new QHBoxLayout();
-  auto* selectAll = new QPushButton(tr("&Select All"), frame);
-  auto* deselectAll = new QPushButton(tr("&Deselect All"), frame);
-  buttons->addWidget(selectAll);
-  buttons->addWidget(deselectAll);
-  layout->addLayout(buttons);
-  if (group == CategoryGroup::Character) {
-    cmdSelectAll = selectAll;
-    cmdDeselect = deselectAll;
-    selectAll->setObjectName("cmdSelectAll");
-    deselectAll->setObjectName("cmdDeselect");
-    connect(selectAll, &QPushButton::clicked, this, [this] { SetCharacterCategories(1); });
-    connect(deselectAll, &QPushButton::clicked, this, [this] { SetCharacterCategories(0); });
-  } else {
-    cmdVKSelectAll = selectAll;
-    cmdVKDeselectAll = deselectAll;
-    selectAll->setObjectName("cmdVKSelectAll");
-    deselectAll->setObjectName("cmdVKDeselectAll");
-    connect(selectAll, &QPushButton::clicked, this, [this] { SetKeyCategories(1); });
-    connect(deselectAll, &QPushButton::clicked, this, [this] { SetKeyCategories(0); });
-  }
-  return frame;
-}
-
-void MainWindow::CreateSearchFrames() {
-  auto makeSearchBox = [](QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(1);
-    box->setAlignment(Qt::AlignCenter);
-    QFont font = box->font();
-    font.setPointSizeF(9.75);
-    box->setFont(font);
-    return box;
-  };
-
-  fraToolsASCIIHTML = new QGroupBox(tr("&Fast Search (Hotkey: F3)"), fraRightMenu);
-  fraToolsASCIIHTML->setObjectName("fraToolsASCIIHTML");
-  auto* charLayout = new QVBoxLayout(fraToolsASCIIHTML);
-  auto* charLabel = new QLabel(tr("Type or paste any character:"), fraToolsASCIIHTML);
-  charLabel->setWordWrap(true);
-  fraToolsASCIIHTML->setAccessibleName(fraToolsASCIIHTML->title().remove(QLatin1Char('&')));
-  txtFastSearchASCIIHTML = makeSearchBox(fraToolsASCIIHTML, "txtFastSearchASCIIHTML");
-  txtFastSearchASCIIHTML->setAccessibleName(tr("Search by character"));
-  cmdPasteFastSearchASCIIHTML = new QPushButton(tr("&Paste from Clipboard"), fraToolsASCIIHTML);
-  cmdPasteFastSearchASCIIHTML->setObjectName("cmdPasteFastSearchASCIIHTML");
-  charLayout->addWidget(charLabel);
-  charLayout->addWidget(txtFastSearchASCIIHTML);
-  charLayout->addWidget(cmdPasteFastSearchASCIIHTML);
-
-  fraVKFastSearch = new QGroupBox(tr("&Fast Search (Hotkey: F3)"), fraRightMenu);
-  fraVKFastSearch->setObjectName("fraVKFastSearch");
-  auto* keyLayout = new QVBoxLayout(fraVKFastSearch);
-  auto* keyLabel = new QLabel(tr("Click on textbox and press a key"), fraVKFastSearch);
-  keyLabel->setWordWrap(true);
-  fraVKFastSearch->setAccessibleName(fraVKFastSearch->title().remove(QLatin1Char('&')));
-  txtVKSEARCH = makeSearchBox(fraVKFastSearch, "txtVKSEARCH");
-  txtVKSEARCH->setAccessibleName(tr("Search by key"));
-  // The Menu key is a key to look up here; as a context-menu request the menu would take it.
-  txtVKSEARCH->setContextMenuPolicy(Qt::PreventContextMenu);
-  keyLayout->addWidget(keyLabel);
-  keyLayout->addWidget(txtVKSEARCH);
-}
-
-TableList* MainWindow::List(TableKind table) const { return OfTable(table, lvASCII, lvHTML, lvVK); }
-QFrame* MainWindow::CopyFrame(TableKind table) const { return OfTable(table, fraCopyASCII, fraCopyHTML, fraCopyVK); }
-QComboBox* MainWindow::CopyFormBox(TableKind table) const { return OfTable(table, cmbCopyASCII, cmbCopyHTML, cmbCopyVK); }
-
-BoxStates MainWindow::CategoryStates() const {
-  BoxStates states;
-  for (const QCheckBox* box : categoryBoxes) states.emplace(box->objectName().toStdString(), BoxState(box));
-  return states;
-}
+TableList* MainWindow::List(TableKind table) const { return tables_->List(table); }
+const QWidget* MainWindow::OptionsPanel() const { return fraRightMenu; }
+bool MainWindow::MinimizeToTray() const { return mnuMinimizeToSystray->isChecked(); }
+void MainWindow::SetMinimizeToTray(bool on) { mnuMinimizeToSystray->setChecked(on); }
+bool MainWindow::CopyOnSelect() const { return mnuCopyOnSelect->isChecked(); }
 
 void MainWindow::SelectTable() {
-  const int index = tsTableSelect->currentIndex() + 1;
+  const int index = tables_->currentIndex() + 1;
   state_.OpenedTable = static_cast<TableKind>(index);
   ShowOpenedTable();
 }
@@ -425,9 +265,9 @@ void MainWindow::ShowOpenedTable() {
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
   // Code as well as the user may change the table; keep the tab strip in step without re-entering.
-  if (tsTableSelect->currentIndex() != opened - 1) {
-    const QSignalBlocker blocker(tsTableSelect);
-    tsTableSelect->setCurrentIndex(opened - 1);
+  if (tables_->currentIndex() != opened - 1) {
+    const QSignalBlocker blocker(tables_);
+    tables_->setCurrentIndex(opened - 1);
   }
   // Each list lives on its own tab page, so the page switch alone hides the others.
   List(state_.OpenedTable)->setFocus();
@@ -440,19 +280,14 @@ void MainWindow::ShowOptionsFor(TableKind table) {
   // The character frames and the key frames are two pages of the panel: turning the page hides
   // one pair and shows the other without showing or hiding each frame and all its boxes.
   const bool characters = table != TableKind::VirtualKey;
-  if (characters) chkWhiteSpaces->setVisible(table == TableKind::Ascii);
+  if (characters) categories_->ShowWhiteSpaces(table == TableKind::Ascii);
   optionPages_->setCurrentIndex(characters ? 0 : 1);
 }
 
 void MainWindow::ShowCopyFrame() {
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
-  // The outgoing frame goes first: with two frames shown at once, even for a moment, the copy form
-  // no longer fits the toolbar, which then moves it behind its extension button for good.
-  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
-    if (table != state_.OpenedTable) CopyFrame(table)->hide();
-  }
-  CopyFrame(state_.OpenedTable)->show();
+  copyForms_->ShowFor(state_.OpenedTable);
 }
 
 void MainWindow::OnToolbarButton(QAction* button) {
@@ -466,7 +301,7 @@ void MainWindow::OnToolbarButton(QAction* button) {
 
 // Commands whose windows and services arrive with their own subsystems.
 void MainWindow::OpenExportDialog() {
-  ExportTableDialog dialog(*this);
+  ExportTableDialog dialog(state_, *categories_, this);
   dialog.exec();
 }
 void MainWindow::OpenNumberConversion() {
@@ -483,7 +318,7 @@ void MainWindow::OpenAbout() {
   AboutWindow about(state_.Services, this);
   about.exec();
 }
-void MainWindow::ChooseTableFont() { glyphwell::ChooseTableFont(*this); }
+void MainWindow::ChooseTableFont() { glyphwell::ChooseTableFont(state_, *tables_, this); }
 void MainWindow::HideToTray() { glyphwell::HideToTray(*this); }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -495,7 +330,23 @@ void MainWindow::changeEvent(QEvent* event) {
   });
 }
 
-void MainWindow::CopySelectedEntry() { glyphwell::CopySelectedEntry(*this); }
+void MainWindow::CopySelectedEntry() {
+  const int opened = static_cast<int>(state_.OpenedTable);
+  if (!IsTableKind(opened)) return;
+  glyphwell::CopySelectedEntry(state_.Services, List(state_.OpenedTable), copyForms_->Form(state_.OpenedTable));
+}
+
+void MainWindow::FastSearch(TableKind table, Code code) {
+  if (SelectCode(List(table), code)) CopySelectedEntry();
+}
+
+void MainWindow::SortByHeader(int column) {
+  const int opened = static_cast<int>(state_.OpenedTable);
+  if (!IsTableKind(opened)) return;
+  if (const auto sortState = glyphwell::SortByHeader(state_.Services, List(state_.OpenedTable), column)) {
+    state_.SortState = *sortState;
+  }
+}
 
 void MainWindow::OnListItemClick() {
   if (mnuCopyOnSelect->isChecked()) CopySelectedEntry();
@@ -509,19 +360,18 @@ void MainWindow::OnListKeyDown(TableKind table, QKeyEvent* event) {
     // By code, so the keypad's navigation keys move the list too.
     const int vk = VirtualKeyOf(event);
     if ((vk >= 33 && vk <= 36) || vk == 38 || vk == 40) return;
-    if (vk != 0) ArmDelayedSearch(*this, lvVK, static_cast<Code>(vk));
+    if (vk != 0) search_->ArmDelayedSearch(TableKind::VirtualKey, static_cast<Code>(vk));
   } else if (const QString typed = event->text();
              // Delete, the keypad's too, types no character, though Qt hands it the text of DEL:
              // it would search for code 127 and copy that row over the clipboard.
              event->key() != Qt::Key_Delete && !typed.isEmpty() && typed.toUcs4().size() == 1) {
-    ArmDelayedSearch(*this, List(table), SearchCodeOf(typed));
+    search_->ArmDelayedSearch(table, SearchCodeOf(typed));
   }
   if (mnuCopyOnSelect->isChecked()) CopySelectedEntry();
 }
 
 void MainWindow::FocusFastSearch() {
-  QLineEdit* box = state_.OpenedTable == TableKind::VirtualKey ? txtVKSEARCH : txtFastSearchASCIIHTML;
-  if (box->isVisible() && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+  search_->FocusBox(state_.OpenedTable);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -579,34 +429,60 @@ void MainWindow::SetCopyOnSelect(bool on) {
 void MainWindow::ApplyCategoryChange() {
   if (state_.Loading) return;
   if (state_.OpenedTable == TableKind::VirtualKey) {
-    RegenerateTable(*this, TableKind::VirtualKey, false);
+    RegenerateTable(TableKind::VirtualKey, false);
   } else {
-    RegenerateTable(*this, TableKind::Ascii, false);
-    RegenerateTable(*this, TableKind::Html, false);
+    RegenerateTable(TableKind::Ascii, false);
+    RegenerateTable(TableKind::Html, false);
   }
-  chkWhiteSpaces->setVisible(state_.OpenedTable == TableKind::Ascii);
+  categories_->ShowWhiteSpaces(state_.OpenedTable == TableKind::Ascii);
   ShowOpenedTable();
 }
 
 void MainWindow::SetCharacterCategories(int state) {
   state_.Loading = true;
-  for (QCheckBox* box : categoryBoxes) {
-    if (box->property("tag").toString() == QLatin1String("dchk")) SetBoxState(box, state);
-  }
+  categories_->SetGroup(CategoryGroup::Character, state);
   state_.Loading = false;
-  RegenerateTable(*this, TableKind::Ascii, false);
-  RegenerateTable(*this, TableKind::Html, false);
-  chkWhiteSpaces->setVisible(state_.OpenedTable == TableKind::Ascii);
+  RegenerateTable(TableKind::Ascii, false);
+  RegenerateTable(TableKind::Html, false);
+  categories_->ShowWhiteSpaces(state_.OpenedTable == TableKind::Ascii);
   ShowOpenedTable();
 }
 
 void MainWindow::SetKeyCategories(int state) {
   state_.Loading = true;
-  for (QCheckBox* box : categoryBoxes) {
-    if (box->property("tag").toString() == QLatin1String("vchk")) SetBoxState(box, state);
-  }
+  categories_->SetGroup(CategoryGroup::Key, state);
   state_.Loading = false;
-  RegenerateTable(*this, TableKind::VirtualKey, false);
+  RegenerateTable(TableKind::VirtualKey, false);
+}
+
+void MainWindow::ClearExportMarks() { state_.ExportMarks.fill(0); }
+
+void MainWindow::RegenerateTable(TableKind table, bool markOnly) {
+  const BoxStates boxes = categories_->States();
+  if (markOnly) {
+    const std::array<bool, 256> marked = MarkedCodes(table, boxes);
+    for (std::size_t code = 0; code < marked.size(); ++code) {
+      if (marked[code]) state_.ExportMarks[code] = -1;
+    }
+    return;
+  }
+  // White Spaces is shown or hidden once, for the table on show, by whoever asked for the rebuild
+  // (a category change, Select All, start-up): showing it here for the ASCII table and hiding it
+  // for the HTML one, rebuilt one after the other, laid the options panel out again for nothing.
+  TableList* list = List(table);
+  if (!list) return;
+  list->Rows().SetCodes(TableCodes(table, boxes));
+  ReapplySort(state_.Services, list, state_.SortState);
+  // A rebuilt list shows its first rows, as an emptied and refilled one does: the old offset
+  // outlives the refilling, and the re-sort keeps it, so the list would open on any slice.
+  list->scrollToTop();
+  list->horizontalScrollBar()->setValue(0);
+  emit tableRebuilt(table);
+}
+
+void MainWindow::BuildAllTables() {
+  state_.SortState = 1;
+  for (TableKind table : {TableKind::Html, TableKind::VirtualKey, TableKind::Ascii}) RegenerateTable(table, false);
 }
 
 }  // namespace glyphwell

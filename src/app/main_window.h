@@ -3,30 +3,25 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
-#include <vector>
-
 #include "app/app_state.h"
 #include "tables/categories.h"
+#include "tables/table_kind.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
 class QGroupBox;
 class QKeyEvent;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class QStackedWidget;
-class QTabWidget;
-class QTimer;
 class QToolBar;
 
 namespace glyphwell {
 
+class CategoryPanel;
+class CopyFormBar;
 class NumberConversionWindow;
+class SearchPanel;
 class TableList;
+class TablesPanel;
 
 // The main window: the three tables on a tab strip, their categories and searches beside them,
 // the copy forms on the toolbar. It wires events to the procedures that own them.
@@ -37,10 +32,16 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
 
   AppState& State() { return state_; }
+  TablesPanel& Tables() const { return *tables_; }
+  CategoryPanel& CategoryBoxes() const { return *categories_; }
+  CopyFormBar& CopyForms() const { return *copyForms_; }
+  SearchPanel& Search() const { return *search_; }
   TableList* List(TableKind table) const;
-  QComboBox* CopyFormBox(TableKind table) const;
-  QFrame* CopyFrame(TableKind table) const;
-  BoxStates CategoryStates() const;
+  const QWidget* OptionsPanel() const;  // the frame beside the tables, sized to its texts
+
+  bool MinimizeToTray() const;
+  void SetMinimizeToTray(bool on);
+  bool CopyOnSelect() const;
 
   void SelectTable();
   void ShowOpenedTable();
@@ -50,6 +51,14 @@ class MainWindow : public QMainWindow {
   void ApplyCategoryChange();
   void SetCharacterCategories(int state);
   void SetKeyCategories(int state);
+
+  // Fills the table's list with the codes of its chosen categories, sorted again by the last sort;
+  // with markOnly, marks those codes in AppState::ExportMarks instead and leaves the list alone.
+  void RegenerateTable(TableKind table, bool markOnly);
+  void BuildAllTables();
+  void ClearExportMarks();
+  // Sorts the table on show by the clicked column (1-based) and records the kind in SortState.
+  void SortByHeader(int column);
 
   // Commands of the menus and the toolbar.
   void OnToolbarButton(QAction* button);  // dispatches by the button's tag
@@ -65,6 +74,29 @@ class MainWindow : public QMainWindow {
   void OnListItemClick();
   void FocusFastSearch();
 
+ signals:
+  void tableRebuilt(glyphwell::TableKind table);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateMenus();
+  void CreateToolbar();
+  QWidget* CreateOptionsPanel();
+  void ShowOptionsFor(TableKind table);
+  // Selects the row of CODE in the table's list and copies it, whatever Copy On Select says; with
+  // no such row nothing ends up selected and the clipboard keeps what it held.
+  void FastSearch(TableKind table, Code code);
+
+  AppState& state_;
+  TablesPanel* tables_ = nullptr;
+  CategoryPanel* categories_ = nullptr;
+  SearchPanel* search_ = nullptr;
+  CopyFormBar* copyForms_ = nullptr;
+
   // Controls, named as the program's documentation and settings know them.
   QToolBar* tbarMain = nullptr;
   QAction* tbCopyLine = nullptr;
@@ -72,37 +104,7 @@ class MainWindow : public QMainWindow {
   QAction* tbExport = nullptr;
   QAction* tbNumberSystem = nullptr;
   QAction* tbFont = nullptr;
-  QFrame* fraCopyASCII = nullptr;
-  QFrame* fraCopyHTML = nullptr;
-  QFrame* fraCopyVK = nullptr;
-  QComboBox* cmbCopyASCII = nullptr;
-  QComboBox* cmbCopyHTML = nullptr;
-  QComboBox* cmbCopyVK = nullptr;
-
-  QTabWidget* tsTableSelect = nullptr;
-  TableList* lvASCII = nullptr;
-  TableList* lvHTML = nullptr;
-  TableList* lvVK = nullptr;
-
   QGroupBox* fraRightMenu = nullptr;
-  QGroupBox* fraDisplay = nullptr;
-  QGroupBox* fraKeys = nullptr;
-  std::vector<QCheckBox*> categoryBoxes;  // all eighteen, in walk order
-  QCheckBox* chkWhiteSpaces = nullptr;
-  QPushButton* cmdSelectAll = nullptr;
-  QPushButton* cmdDeselect = nullptr;
-  QPushButton* cmdVKSelectAll = nullptr;
-  QPushButton* cmdVKDeselectAll = nullptr;
-
-  QGroupBox* fraToolsASCIIHTML = nullptr;
-  QLineEdit* txtFastSearchASCIIHTML = nullptr;
-  QPushButton* cmdPasteFastSearchASCIIHTML = nullptr;
-  QGroupBox* fraVKFastSearch = nullptr;
-  QLineEdit* txtVKSEARCH = nullptr;
-  QTimer* tmrDoIt = nullptr;
-  Code PendingSearchCode = 0;  // what tmrDoIt searches for, and where
-  TableList* PendingSearchList = nullptr;
-
   QMenu* mnuFile = nullptr;
   QAction* mnuGenerateTable = nullptr;
   QAction* mnuHideToSystray = nullptr;
@@ -115,26 +117,6 @@ class MainWindow : public QMainWindow {
   QMenu* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
 
- signals:
-  void tableRebuilt(glyphwell::TableKind table);
-
- protected:
-  void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void CreateMenus();
-  void CreateToolbar();
-  void CreateCopyFrames();
-  QWidget* CreateTables();
-  void AddTableList(TableKind table);
-  QWidget* CreateOptionsPanel();
-  QGroupBox* CreateCategoryFrame(CategoryGroup group, const QString& caption, const char* name);
-  void CreateSearchFrames();
-  void ShowOptionsFor(TableKind table);
-
-  AppState& state_;
   // The options panel has a page for the character tables and one for the key table, each laid
   // out once, so that a table switch turns the page instead of laying the whole panel out again.
   QStackedWidget* optionPages_ = nullptr;

@@ -81,8 +81,8 @@ void CenterFormVertically(QWidget& window) {
 
 void ApplyMinimumSize(MainWindow& window) {
   QSize minimum(glyphwell::TwipsToPixels(10500), glyphwell::TwipsToPixels(8850));
-  if (window.fraRightMenu) {
-    minimum.rwidth() += std::max(0, window.fraRightMenu->minimumWidth() - glyphwell::TwipsToPixels(kOptionsPanelTwips));
+  if (const QWidget* panel = window.OptionsPanel()) {
+    minimum.rwidth() += std::max(0, panel->minimumWidth() - glyphwell::TwipsToPixels(kOptionsPanelTwips));
   }
   if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
     minimum = minimum.boundedTo(screen->availableGeometry().size());

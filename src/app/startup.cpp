@@ -16,7 +16,7 @@
 #include "app/tray.h"
 #include "settings/settings.h"
 #include "tables/table_list.h"
-#include "tables/table_lists.h"
+#include "app/window_settings.h"
 
 namespace glyphwell {
 
@@ -56,10 +56,10 @@ std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) 
   window->show();
   LoadSettings(*window);
   SetAlwaysOnTop(splash, true);  // above the main window just shown
-  BuildAllTables(*window);
+  window->BuildAllTables();
   window->ShowOpenedTable();
   RestoreSelectedItem(*window);
-  for (QTreeView* list : {window->lvVK, window->lvASCII, window->lvHTML}) list->update();
+  for (TableKind table : {TableKind::VirtualKey, TableKind::Ascii, TableKind::Html}) window->List(table)->update();
   state.Loading = false;
   if (splash) splash->StartHideTimer();
   QGuiApplication::restoreOverrideCursor();

@@ -12,7 +12,8 @@
 
 #include <sstream>
 
-#include "app/main_window.h"
+#include "app/app_state.h"
+#include "tables/category_panel.h"
 #include "export/export_file.h"
 #include "tables/categories.h"
 
@@ -35,10 +36,11 @@ QRadioButton* AddOption(QWidget* parent, const QString& text, const char* name) 
 
 }  // namespace
 
-ExportTableDialog::ExportTableDialog(MainWindow& window)
-    : QDialog(&window, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+ExportTableDialog::ExportTableDialog(AppState& state, const CategoryPanel& categories, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      window_(window) {
+      state_(state),
+      categories_(categories) {
   setObjectName("frmExportTable");
   setWindowTitle(tr("Export Table to File"));
   setModal(true);
@@ -75,7 +77,7 @@ ExportTableDialog::ExportTableDialog(MainWindow& window)
   connect(cmbTableType, &QComboBox::currentIndexChanged, this, &ExportTableDialog::UpdateColumnChoices);
 
   // Every opening starts from the table on show.
-  const TableKind opened = window_.State().OpenedTable;
+  const TableKind opened = state_.OpenedTable;
   if (IsTableKind(static_cast<int>(opened))) cmbTableType->setCurrentIndex(static_cast<int>(opened) - 1);
   UpdateColumnChoices();
   optHTML->setFocus();
@@ -198,7 +200,7 @@ ExportChoices ExportTableDialog::Choices() const {
   choices.currentTable = optCurrentTable->isChecked();
   if (choices.currentTable && IsTableKind(choices.tableIndex + 1)) {
     // The main window's boxes for that table decide, whether or not it is on show.
-    choices.marks = MarkedCodes(static_cast<TableKind>(choices.tableIndex + 1), window_.CategoryStates());
+    choices.marks = MarkedCodes(static_cast<TableKind>(choices.tableIndex + 1), categories_.States());
   }
   return choices;
 }
@@ -206,8 +208,8 @@ ExportChoices ExportTableDialog::Choices() const {
 void ExportTableDialog::ExportTable() {
   const bool html = optHTML->isChecked();
   const int table = cmbTableType->currentIndex();
-  const QString proposed = window_.State().AppFolder + QString::fromStdString(ExportFileName(table, html));
-  DesktopServices& services = window_.State().Services;
+  const QString proposed = state_.AppFolder + QString::fromStdString(ExportFileName(table, html));
+  DesktopServices& services = state_.Services;
   const QString fileName = services.AskSaveFile(this, proposed, html ? QStringLiteral("*.html") : QStringLiteral("*.txt"));
   if (fileName.isEmpty()) return;
 

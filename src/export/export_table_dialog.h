@@ -12,14 +12,16 @@ class QRadioButton;
 
 namespace glyphwell {
 
-class MainWindow;
+struct AppState;
+class CategoryPanel;
 
 // Lets the user write one of the three tables to a text file or an HTML page.
 class ExportTableDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit ExportTableDialog(MainWindow& window);
+  // The category boxes decide the marks of a range export: the window's own, read at the moment of export.
+  ExportTableDialog(AppState& state, const CategoryPanel& categories, QWidget* parent);
 
   void UpdateColumnChoices();
   void ExportTable();             // the Export button's command
@@ -54,7 +56,8 @@ class ExportTableDialog : public QDialog {
   QGroupBox* CreateRangeFrame();
   void SetFocusOrder();
 
-  MainWindow& window_;
+  AppState& state_;
+  const CategoryPanel& categories_;
 };
 
 }  // namespace glyphwell

@@ -2,9 +2,10 @@
 
 namespace glyphwell {
 
-class MainWindow;
+class DesktopServices;
+class TableList;
 
-// Puts the selected row of the table on show on the clipboard, in the copy form chosen for that table.
-void CopySelectedEntry(MainWindow& window);
+// Puts the selected row of the list on the clipboard, in the copy form `form` of its table.
+void CopySelectedEntry(DesktopServices& services, const TableList* list, int form);
 
 }  // namespace glyphwell

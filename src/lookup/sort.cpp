@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "app/main_window.h"
+#include "services/desktop_services.h"
 #include "lookup/numeric_sort.h"
 #include "lookup/table_sort.h"
 #include "tables/table_list.h"
@@ -20,29 +20,23 @@ bool SortDescending(const TableList* list, int order) {
 
 }  // namespace
 
-void ConnectSortHeader(MainWindow& window, TableList* list) {
+void PrepareSortHeader(TableList* list) {
   list->setSortingEnabled(false);
   list->header()->setSectionsClickable(true);
-  QObject::connect(list->header(), &QHeaderView::sectionClicked, &window,
-                   [&window](int logicalIndex) { SortByHeader(window, logicalIndex + 1); });
 }
 
-void SortByHeader(MainWindow& window, int column) {
-  const int opened = static_cast<int>(window.State().OpenedTable);
-  if (!IsTableKind(opened)) return;
-  const TableKind table = window.State().OpenedTable;
-  const std::optional<HeaderSort> sort = SortForHeader(table, column);
-  if (!sort) return;
-  window.State().SortState = static_cast<std::int16_t>(sort->sortState);
-  SortListColumn(window.State().Services, window.List(table), sort->sort.column, sort->sort.numeric ? kSortAsNumbers : kSortAsText,
-                 kSortAscending);
+std::optional<std::int16_t> SortByHeader(DesktopServices& services, TableList* list, int column) {
+  if (list == nullptr) return std::nullopt;
+  const std::optional<HeaderSort> sort = SortForHeader(list->Rows().Table(), column);
+  if (!sort) return std::nullopt;
+  SortListColumn(services, list, sort->sort.column, sort->sort.numeric ? kSortAsNumbers : kSortAsText, kSortAscending);
+  return static_cast<std::int16_t>(sort->sortState);
 }
 
-void ReapplySort(MainWindow& window, TableKind table) {
-  TableList* list = window.List(table);
+void ReapplySort(DesktopServices& services, TableList* list, std::int16_t sortState) {
   if (list == nullptr) return;
-  if (const std::optional<ColumnSort> sort = SortForState(table, window.State().SortState)) {
-    SortListColumn(window.State().Services, list, sort->column, sort->numeric ? kSortAsNumbers : kSortAsText, kSortAscending);
+  if (const std::optional<ColumnSort> sort = SortForState(list->Rows().Table(), sortState)) {
+    SortListColumn(services, list, sort->column, sort->numeric ? kSortAsNumbers : kSortAsText, kSortAscending);
   }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "tables/table_kind.h"
 
 namespace glyphwell {
 
 class DesktopServices;
-class MainWindow;
 class TableList;
 
 // Sort order codes, as the list control knows them.
@@ -15,15 +16,16 @@ inline constexpr int kSortDescending = 4;
 inline constexpr int kSortAsText = 0;
 inline constexpr int kSortAsNumbers = 1;
 
-// Header clicks sort the table on show; the list's own click-to-sort stays off, so a second click
+// Header clicks arrive as sectionClicked; the list's own click-to-sort stays off, so a second click
 // on the same header sorts ascending again instead of reversing.
-void ConnectSortHeader(MainWindow& window, TableList* list);
+void PrepareSortHeader(TableList* list);
 
-// Sorts the table on show by the clicked column (1-based) and records the kind in SortState.
-void SortByHeader(MainWindow& window, int column);
+// Sorts the list by the clicked column (1-based); the sort state to record, none for a column
+// that does not sort.
+std::optional<std::int16_t> SortByHeader(DesktopServices& services, TableList* list, int column);
 
-// Re-sorts a rebuilt table by the last sort asked for (AppState::SortState).
-void ReapplySort(MainWindow& window, TableKind table);
+// Re-sorts a rebuilt list by the last sort asked for (a recorded sort state).
+void ReapplySort(DesktopServices& services, TableList* list, std::int16_t sortState);
 
 // Sorts by one column (1-based) as text or as numbers, in the order 3 ascending, 4 descending, or
 // anything else the order the list last had. False after a failure, which it reports.

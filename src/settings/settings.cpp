@@ -1,23 +1,14 @@
 #include "settings/settings.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QTabWidget>
 
 #include <exception>
 #include <filesystem>
 
-#include "app/main_window.h"
-#include "app/placement.h"
 #include "files/file_writer.h"
 #include "settings/profile_file.h"
-#include "settings/read_rules.h"
-#include "settings/table_font.h"
 #include "tables/ansi_qt.h"
-#include "tables/table_lists.h"
-#include "tables/table_list.h"
 
 namespace glyphwell {
 
@@ -27,18 +18,6 @@ const QString kGeneral = QStringLiteral("General");
 const QString kCheckboxes = QStringLiteral("Checkboxes");
 
 std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
-
-std::string ReadText(const AppState& state, const QString& key) { return ToAnsi(ReadSetting(state, kGeneral, key)); }
-
-void ChooseCopyForm(MainWindow& window, TableKind table, const QString& key) {
-  QComboBox* box = window.CopyFormBox(table);
-  box->setCurrentIndex(ReadCopyIndex(ReadText(window.State(), key), box->count() - 1));
-}
-
-TableList* OpenedList(MainWindow& window) {
-  const int opened = static_cast<int>(window.State().OpenedTable);
-  return IsTableKind(opened) ? window.List(window.State().OpenedTable) : nullptr;
-}
 
 }  // namespace
 
@@ -75,71 +54,25 @@ void WriteDefaultSettings(const AppState& state) {
   }
 }
 
-void LoadSettings(MainWindow& window) {
-  AppState& state = window.State();
-  const TableKind table = ReadOpenedTable(ReadText(state, QStringLiteral("OpenedTable")));
-  const int tab = static_cast<int>(table) - 1;
-  // Choosing the tab that is already current raises no change, yet the table switch must run.
-  if (window.tsTableSelect->currentIndex() == tab) window.SelectTable();
-  else window.tsTableSelect->setCurrentIndex(tab);
-  state.OpenedTable = table;
-
-  bool unreadable = false;
-  for (QCheckBox* box : window.categoryBoxes) {
-    const auto boxState = ReadCheckbox(ToAnsi(ReadSetting(state, kCheckboxes, box->objectName())));
-    if (boxState) SetBoxState(box, *boxState);
-    else unreadable = true;
-  }
-
-  window.SetCopyOnSelect(ReadSwitch(ReadText(state, QStringLiteral("AutoCopy"))));
-  window.mnuMinimizeToSystray->setChecked(ReadSwitch(ReadText(state, QStringLiteral("MinimizeToTray"))));
-  ChooseCopyForm(window, TableKind::VirtualKey, QStringLiteral("VKCopyIndex"));
-  ChooseCopyForm(window, TableKind::Ascii, QStringLiteral("ASCIICopyIndex"));
-  ChooseCopyForm(window, TableKind::Html, QStringLiteral("HTMLCopyIndex"));
-  ApplyTableFont(window);
-
-  // A box state the box cannot take keeps the box as it was; say so once rather than per box.
-  if (unreadable) state.Services.ShowMessage(QStringLiteral("Error while loading settings!"), MessageIcon::Critical);
-}
-
-void RestoreSelectedItem(MainWindow& window) {
-  TableList* list = OpenedList(window);
-  if (!list) return;
-  const std::int32_t position = ReadSelectedItem(ReadText(window.State(), QStringLiteral("SelectedItem")));
-  const int rows = list->Rows().rowCount();
-  if (rows == 0) return;
-  list->SelectRow((position >= 1 && position <= rows) ? position - 1 : 0);
-}
-
-void SaveSettings(MainWindow& window) {
-  AppState& state = window.State();
-  // Each step stands alone: one that fails must not keep the others from being saved.
+void SaveOptions(const AppState& state, const SavedOptions& options) {
   auto step = [](auto&& action) {
     try {
       action();
     } catch (const std::exception&) {
     }
   };
-  step([&] { SaveWindowPlacement(window); });
   step([&] {
-    const TableList* list = OpenedList(window);
-    if (!list || list->SelectedRow() < 0) return;
     // The row's place in the list, counted from 1, whatever code it holds.
-    WriteSetting(state, kGeneral, QStringLiteral("SelectedItem"), QString::number(list->SelectedRow() + 1));
+    if (options.selectedItem > 0) WriteSetting(state, kGeneral, QStringLiteral("SelectedItem"), QString::number(options.selectedItem));
   });
   step([&] {
-    for (QCheckBox* box : window.categoryBoxes) {
-      WriteSetting(state, kCheckboxes, box->objectName(), QString::number(BoxState(box)));
-    }
+    for (const auto& [name, boxState] : options.boxes) WriteSetting(state, kCheckboxes, name, QString::number(boxState));
   });
+  step([&] { WriteSetting(state, kGeneral, QStringLiteral("AutoCopy"), options.autoCopy ? QStringLiteral("1") : QStringLiteral("0")); });
   step([&] {
-    WriteSetting(state, kGeneral, QStringLiteral("AutoCopy"),
-                 window.mnuCopyOnSelect->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  });
-  step([&] {
-    WriteSetting(state, kGeneral, QStringLiteral("VKCopyIndex"), QString::number(window.cmbCopyVK->currentIndex()));
-    WriteSetting(state, kGeneral, QStringLiteral("ASCIICopyIndex"), QString::number(window.cmbCopyASCII->currentIndex()));
-    WriteSetting(state, kGeneral, QStringLiteral("HTMLCopyIndex"), QString::number(window.cmbCopyHTML->currentIndex()));
+    WriteSetting(state, kGeneral, QStringLiteral("VKCopyIndex"), QString::number(options.copyForms[2]));
+    WriteSetting(state, kGeneral, QStringLiteral("ASCIICopyIndex"), QString::number(options.copyForms[0]));
+    WriteSetting(state, kGeneral, QStringLiteral("HTMLCopyIndex"), QString::number(options.copyForms[1]));
   });
 }
 

@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "app/app_state.h"
 
 namespace glyphwell {
-
-class MainWindow;
 
 // True when the file can be opened for reading; nothing is read.
 bool FileExists(const QString& path);
@@ -16,9 +18,16 @@ QString ReadSetting(const AppState& state, const QString& section, const QString
 void WriteSetting(const AppState& state, const QString& section, const QString& key, const QString& value);
 void WriteDefaultSettings(const AppState& state);
 
-// Between the file and the main window: the options at start-up, the selected row, and shutdown.
-void LoadSettings(MainWindow& window);
-void RestoreSelectedItem(MainWindow& window);
-void SaveSettings(MainWindow& window);
+// What the window leaves in the file at shutdown, beside its placement.
+struct SavedOptions {
+  int selectedItem = 0;                          // the opened list's selected row counted from 1; 0 for none
+  std::vector<std::pair<QString, int>> boxes;    // category box name and state, in walk order
+  bool autoCopy = false;
+  std::array<int, 3> copyForms{};                // by table: ASCII, HTML, keys
+};
+
+// Writes the options at shutdown. Each goes on its own: one that fails does not keep the others
+// from being saved.
+void SaveOptions(const AppState& state, const SavedOptions& options);
 
 }  // namespace glyphwell

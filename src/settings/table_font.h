@@ -1,13 +1,16 @@
 #pragma once
 
+class QWidget;
+
 namespace glyphwell {
 
-class MainWindow;
+struct AppState;
+class TablesPanel;
 
 // The font chosen by the user, given to the three lists at once and stored (FontName, FontSize).
-void ChooseTableFont(MainWindow& window);
+void ChooseTableFont(const AppState& state, const TablesPanel& tables, QWidget* parent);
 
 // The stored table font (FontName, FontSize) given to the three lists at start-up.
-void ApplyTableFont(MainWindow& window);
+void ApplyTableFont(const AppState& state, const TablesPanel& tables);
 
 }  // namespace glyphwell

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -13,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
 #include "app/twips.h"
-#include "lookup/sort.h"
 #include "tables/ansi_qt.h"
 #include "tables/table_data.h"
 #include "tables/table_list.h"
@@ -109,38 +106,6 @@ TableList* CreateTableList(TableKind table, QWidget* parent) {
   // A table font chosen or read from the settings, or a new platform font, widens them again.
   QObject::connect(list, &TableList::FontChanged, list, [list, table] { FitColumns(list, table); });
   return list;
-}
-
-void ClearExportMarks(MainWindow& window) { window.State().ExportMarks.fill(0); }
-
-void RegenerateTable(MainWindow& window, TableKind table, bool markOnly) {
-  const BoxStates boxes = window.CategoryStates();
-  if (markOnly) {
-    const std::array<bool, 256> marked = MarkedCodes(table, boxes);
-    for (std::size_t code = 0; code < marked.size(); ++code) {
-      if (marked[code]) window.State().ExportMarks[code] = -1;
-    }
-    return;
-  }
-  // White Spaces is shown or hidden once, for the table on show, by whoever asked for the rebuild
-  // (a category change, Select All, start-up): showing it here for the ASCII table and hiding it
-  // for the HTML one, rebuilt one after the other, laid the options panel out again for nothing.
-  TableList* list = window.List(table);
-  if (!list) return;
-  list->Rows().SetCodes(TableCodes(table, boxes));
-  ReapplySort(window, table);
-  // A rebuilt list shows its first rows, as an emptied and refilled one does: the old offset
-  // outlives the refilling, and the re-sort keeps it, so the list would open on any slice.
-  list->scrollToTop();
-  list->horizontalScrollBar()->setValue(0);
-  emit window.tableRebuilt(table);
-}
-
-void BuildAllTables(MainWindow& window) {
-  window.State().SortState = 1;
-  for (TableKind table : {TableKind::Html, TableKind::VirtualKey, TableKind::Ascii}) {
-    RegenerateTable(window, table, false);
-  }
 }
 
 }  // namespace glyphwell

@@ -8,7 +8,6 @@ class QWidget;
 
 namespace glyphwell {
 
-class MainWindow;
 class TableList;
 
 // Check boxes keep Qt's states; the program speaks of 0 unticked, 1 ticked, 2 grayed. Only a
@@ -19,11 +18,5 @@ void SetBoxState(QCheckBox* box, int state);
 // A fresh, empty report list with the columns of a table, their headers, alignments and widths;
 // the second column (CHAR, or Constant in the key table) is shown first.
 TableList* CreateTableList(TableKind table, QWidget* parent);
-
-void ClearExportMarks(MainWindow& window);
-// Fills the table's list with the codes of its chosen categories, sorted again by the last sort;
-// with markOnly, marks those codes in AppState::ExportMarks instead and leaves the list alone.
-void RegenerateTable(MainWindow& window, TableKind table, bool markOnly);
-void BuildAllTables(MainWindow& window);
 
 }  // namespace glyphwell

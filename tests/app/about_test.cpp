@@ -71,7 +71,7 @@ class AboutTest : public QObject {
       stillOpen = seen && seen->isVisible();
       if (stillOpen) seen->reject();
     });
-    window.mnuAbout->trigger();  // returns once the modal box is closed
+    window.findChild<QAction*>("mnuAbout")->trigger();  // returns once the modal box is closed
     QVERIFY(!stillOpen);
     QVERIFY(!seen);  // destroyed once closed
   }

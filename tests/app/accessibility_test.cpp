@@ -21,6 +21,7 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "tables/category_panel.h"
 #include "tables/table_list.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
@@ -136,7 +137,7 @@ class AccessibilityTest : public QObject {
     std::unique_ptr<QWidget> owned;
     QWidget* shown = window_.get();
     if (window == QLatin1String("frmNumberConversion")) owned = std::make_unique<NumberConversionWindow>(services_);
-    if (window == QLatin1String("frmExportTable")) owned = std::make_unique<ExportTableDialog>(*window_);
+    if (window == QLatin1String("frmExportTable")) owned = std::make_unique<ExportTableDialog>(window_->State(), window_->CategoryBoxes(), window_.get());
     if (window == QLatin1String("frmAbout")) owned = std::make_unique<AboutWindow>(services_, window_.get());
     if (window == QLatin1String("frmSplash")) owned = std::make_unique<SplashWindow>();
     if (owned) {

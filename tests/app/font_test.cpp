@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "tables/tables_panel.h"
 #include "tables/table_list.h"
 #include "settings/table_font.h"
 #include "support/fake_services.h"
@@ -43,7 +44,7 @@ class FontTest : public QObject {
     file.write("[General]\r\nOpenedTable=1\r\n[WindowPos]\r\n");
     file.close();
     window_ = std::make_unique<MainWindow>(*state_);
-    ApplyTableFont(*window_);  // as start-up does
+    ApplyTableFont(window_->State(), window_->Tables());  // as start-up does
   }
   void cleanup() {
     window_.reset();
@@ -63,11 +64,11 @@ class FontTest : public QObject {
     chosen.setPointSizeF(size);
     chosen.setBold(true);
     services_.fontAnswer = chosen;
-    window_->mnuSelectFont->trigger();
+    window_->findChild<QAction*>("mnuSelectFont")->trigger();
 
     QCOMPARE(services_.fontPreset.family(), QStringLiteral("Verdana"));  // the chooser starts from lvASCII's font
     QCOMPARE(services_.fontPreset.pointSizeF(), 9.0);
-    for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
+    for (TableList* list : {window_->List(TableKind::Ascii), window_->List(TableKind::Html), window_->List(TableKind::VirtualKey)}) {
       QCOMPARE(list->font().family(), QStringLiteral("DejaVu Serif"));
       QCOMPARE(list->font().pointSizeF(), size);
       QVERIFY(!list->font().bold());
@@ -76,9 +77,9 @@ class FontTest : public QObject {
 
     // The next start reads back exactly what was chosen.
     MainWindow next(*state_);
-    ApplyTableFont(next);
-    QCOMPARE(next.lvVK->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(next.lvVK->font().pointSizeF(), size);
+    ApplyTableFont(next.State(), next.Tables());
+    QCOMPARE(next.List(TableKind::VirtualKey)->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(next.List(TableKind::VirtualKey)->font().pointSizeF(), size);
   }
 
   // A name the settings file cannot hold is refused with a message, not stored as question marks.
@@ -95,7 +96,7 @@ class FontTest : public QObject {
     QVERIFY(messages[0].text.contains(QStringLiteral("Ωmega Sans")));
     QVERIFY(messages[0].text.contains(QStringLiteral("cannot be stored")));
     QCOMPARE(SettingsText(), before);
-    for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
+    for (TableList* list : {window_->List(TableKind::Ascii), window_->List(TableKind::Html), window_->List(TableKind::VirtualKey)}) {
       QCOMPARE(list->font().family(), QStringLiteral("Verdana"));
       QCOMPARE(list->font().pointSizeF(), 9.0);
     }
@@ -142,7 +143,7 @@ class FontTest : public QObject {
     services_.fontAnswer = std::nullopt;
     window_->ChooseTableFont();
     QCOMPARE(SettingsText(), before);
-    for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
+    for (TableList* list : {window_->List(TableKind::Ascii), window_->List(TableKind::Html), window_->List(TableKind::VirtualKey)}) {
       QCOMPARE(list->font().family(), QStringLiteral("Verdana"));
       QCOMPARE(list->font().pointSizeF(), 9.0);
     }

@@ -17,6 +17,7 @@
 
 #include "app/desktop.h"
 #include "app/main_window.h"
+#include "tables/tables_panel.h"
 #include "tables/table_list.h"
 #include "app/placement.h"
 #include "app/twips.h"
@@ -70,14 +71,14 @@ class PlacementTest : public QObject {
   void listsAndTabsTakeTheExtraSpace() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    const QRect panel = window_->fraRightMenu->geometry();
-    const QSize tabs = window_->tsTableSelect->size();
+    const QRect panel = window_->findChild<QGroupBox*>("fraRightMenu")->geometry();
+    const QSize tabs = window_->Tables().size();
     window_->resize(780, 700);
-    QTRY_COMPARE(window_->tsTableSelect->width(), tabs.width() + 80);
-    QCOMPARE(window_->tsTableSelect->height(), tabs.height() + 110);
-    QCOMPARE(window_->fraRightMenu->width(), panel.width());
-    QCOMPARE(window_->fraRightMenu->x(), panel.x() + 80);  // still against the right edge
-    QCOMPARE(window_->lvASCII->width(), window_->tsTableSelect->currentWidget()->width());
+    QTRY_COMPARE(window_->Tables().width(), tabs.width() + 80);
+    QCOMPARE(window_->Tables().height(), tabs.height() + 110);
+    QCOMPARE(window_->findChild<QGroupBox*>("fraRightMenu")->width(), panel.width());
+    QCOMPARE(window_->findChild<QGroupBox*>("fraRightMenu")->x(), panel.x() + 80);  // still against the right edge
+    QCOMPARE(window_->List(TableKind::Ascii)->width(), window_->Tables().currentWidget()->width());
   }
 
   // The documented widths hold at the default fonts; a larger platform font widens the options
@@ -100,7 +101,7 @@ class PlacementTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     const int least = TwipsToPixels(kOptionsPanelTwips);
-    const int wider = window.fraRightMenu->width() - least;
+    const int wider = window.findChild<QGroupBox*>("fraRightMenu")->width() - least;
     QVERIFY(wider >= 0);
     if (scale == 1.0) QCOMPARE(wider, 0);
     QCOMPARE(window.minimumWidth(), std::min(700 + wider, 800));  // within the 800-pixel screen
@@ -112,12 +113,12 @@ class PlacementTest : public QObject {
     const auto fits = [](const QRect& place, const QFontMetrics& metrics, const QString& text) {
       return place.width() >= metrics.size(Qt::TextShowMnemonic, text).width();
     };
-    QGroupBox* panel = window.fraRightMenu;
+    QGroupBox* panel = window.findChild<QGroupBox*>("fraRightMenu");
     const auto inside = [panel](const QWidget* control) {
       return control->mapTo(panel, QPoint(control->width(), 0)).x() <= panel->contentsRect().right() + 1;
     };
     for (int table : {1, 3}) {
-      window.tsTableSelect->setCurrentIndex(table - 1);
+      window.Tables().setCurrentIndex(table - 1);
       QApplication::processEvents();
       for (auto* button : panel->findChildren<QAbstractButton*>()) {
         if (!button->isVisible()) continue;

@@ -38,7 +38,7 @@ class TrayTest : public QObject {
   }
 
   void hideCommandHidesWindowAndShowsIcon() {
-    window_->mnuHideToSystray->trigger();
+    window_->findChild<QAction*>("mnuHideToSystray")->trigger();
     QVERIFY(!window_->isVisible());
     QVERIFY(IconShown());
     QCOMPARE(state_->TrayIcon->toolTip(), QStringLiteral("Glyphwell"));
@@ -65,7 +65,7 @@ class TrayTest : public QObject {
   }
 
   void minimisingWithTheSwitchOnGoesToTheTray() {
-    window_->mnuMinimizeToSystray->setChecked(true);
+    window_->findChild<QAction*>("mnuMinimizeToSystray")->setChecked(true);
     window_->showMinimized();
     QTRY_VERIFY(!window_->isVisible());
     QVERIFY(IconShown());
@@ -76,7 +76,7 @@ class TrayTest : public QObject {
   }
 
   void minimisingWithTheSwitchOffOnlyMinimises() {
-    window_->mnuMinimizeToSystray->setChecked(false);
+    window_->findChild<QAction*>("mnuMinimizeToSystray")->setChecked(false);
     window_->showMinimized();
     QTest::qWait(20);
     QVERIFY(window_->isVisible());
@@ -86,8 +86,8 @@ class TrayTest : public QObject {
 
   void withoutATrayHidingMinimisesInstead() {
     services_.trayAvailable = false;
-    window_->mnuMinimizeToSystray->setChecked(true);
-    window_->mnuHideToSystray->trigger();
+    window_->findChild<QAction*>("mnuMinimizeToSystray")->setChecked(true);
+    window_->findChild<QAction*>("mnuHideToSystray")->trigger();
     QVERIFY(window_->isVisible());
     QVERIFY(window_->isMinimized());
     QVERIFY(!IconShown());

@@ -242,13 +242,13 @@ class NumberConversionWindowTest : public QObject {
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
-    main.tbNumberSystem->trigger();
+    main.findChild<QAction*>("tbNumberSystem")->trigger();
     QCOMPARE(converters().size(), 1);
     QCOMPARE(window_->txtNumber->text(), QStringLiteral("7"));
     // Closed and opened again, it starts afresh.
     window_->close();
     QTRY_VERIFY(window_.isNull());
-    main.mnuNumericalConversion->trigger();
+    main.findChild<QAction*>("mnuNumericalConversion")->trigger();
     QCOMPARE(converters().size(), 1);
     window_ = converters().first();
     QVERIFY(window_->txtNumber->text().isEmpty());

@@ -16,6 +16,8 @@
 #include <sstream>
 
 #include "app/main_window.h"
+#include "tables/category_panel.h"
+#include "tables/tables_panel.h"
 #include "export/export_table_dialog.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
@@ -35,10 +37,10 @@ class ExportTableDialogTest : public QObject {
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<QTemporaryDir> folder_;
 
-  void ShowTable(int table) { window_->tsTableSelect->setCurrentIndex(table - 1); }
+  void ShowTable(int table) { window_->Tables().setCurrentIndex(table - 1); }
 
   std::unique_ptr<ExportTableDialog> OpenDialog() {
-    auto dialog = std::make_unique<ExportTableDialog>(*window_);
+    auto dialog = std::make_unique<ExportTableDialog>(window_->State(), window_->CategoryBoxes(), window_.get());
     dialog->show();
     return dialog;
   }
@@ -277,9 +279,9 @@ class ExportTableDialogTest : public QObject {
     window_->findChild<QCheckBox*>("chkVKLetters")->setChecked(false);
     window_->findChild<QCheckBox*>("chkMouse")->setChecked(false);
     ShowTable(1);
-    QVERIFY(SortListColumn(services_, window_->lvASCII, 6, kSortAsText, kSortDescending));
-    const QString firstRow = CellText(window_->lvASCII, 0, 0);
-    const bool whiteSpacesShown = window_->chkWhiteSpaces->isVisible();
+    QVERIFY(SortListColumn(services_, window_->List(TableKind::Ascii), 6, kSortAsText, kSortDescending));
+    const QString firstRow = CellText(window_->List(TableKind::Ascii), 0, 0);
+    const bool whiteSpacesShown = window_->findChild<QCheckBox*>("chkWhiteSpaces")->isVisible();
 
     auto dialog = OpenDialog();
     dialog->cmbTableType->setCurrentIndex(2);
@@ -290,17 +292,17 @@ class ExportTableDialogTest : public QObject {
     ExportChoices choices;
     choices.tableIndex = 2;
     choices.currentTable = true;
-    choices.marks = MarkedCodes(TableKind::VirtualKey, window_->CategoryStates());
+    choices.marks = MarkedCodes(TableKind::VirtualKey, window_->CategoryBoxes().States());
     const QByteArray written = Read(services_.saveAnswer);
     QCOMPARE(written, Expected(choices, false));
     QCOMPARE(written.count("\r\n"), 253 - 26 - 5 + 6);
     QVERIFY(!written.contains("VK_A "));
 
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
-    QCOMPARE(window_->tsTableSelect->currentIndex(), 0);
-    QCOMPARE(RowCount(window_->lvASCII), 224);
-    QCOMPARE(CellText(window_->lvASCII, 0, 0), firstRow);
-    QCOMPARE(window_->chkWhiteSpaces->isVisible(), whiteSpacesShown);
+    QCOMPARE(window_->Tables().currentIndex(), 0);
+    QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 224);
+    QCOMPARE(CellText(window_->List(TableKind::Ascii), 0, 0), firstRow);
+    QCOMPARE(window_->findChild<QCheckBox*>("chkWhiteSpaces")->isVisible(), whiteSpacesShown);
   }
 
   void fileMenuOpensTheDialogModallyOverTheWindow() {
@@ -316,7 +318,7 @@ class ExportTableDialogTest : public QObject {
       parent = dialog->parentWidget();
       static_cast<QDialog*>(dialog)->reject();
     });
-    window_->mnuGenerateTable->trigger();
+    window_->findChild<QAction*>("mnuGenerateTable")->trigger();
     QCOMPARE(name, QStringLiteral("frmExportTable"));
     QVERIFY(modal);
     QCOMPARE(parent, static_cast<QWidget*>(window_.get()));

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "app/main_window.h"
+#include "tables/category_panel.h"
 #include "export/export_table_dialog.h"
 #include "read_only_folder.h"
 #include "support/built_window.h"
@@ -45,7 +46,7 @@ class ExportFaultsTest : public QObject {
 
   // Exports the ASCII table as text to the save dialog's answer; the error number the dialog reported, or 0.
   int ExportAndReadError() {
-    ExportTableDialog dialog(*window_);
+    ExportTableDialog dialog(window_->State(), window_->CategoryBoxes(), window_.get());
     dialog.show();
     dialog.optTXT->setChecked(true);
     QTest::mouseClick(dialog.cmdExport, Qt::LeftButton);

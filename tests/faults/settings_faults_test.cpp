@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "tables/tables_panel.h"
 #include "services/desktop_services.h"
 #include "app/startup.h"
 #include "read_only_folder.h"
@@ -47,9 +48,9 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     MainWindow& first = Start();
     QVERIFY(services_.messages.empty());
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
-    for (QCheckBox* box : first.categoryBoxes) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
-    QCOMPARE(RowCount(first.lvASCII), 256);
-    first.tsTableSelect->setCurrentIndex(2);
+    for (QCheckBox* box : first.findChildren<QCheckBox*>()) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
+    QCOMPARE(RowCount(first.List(TableKind::Ascii)), 256);
+    first.Tables().setCurrentIndex(2);
     Box("chkMouse")->click();
     ExitProgram(first);
 
@@ -59,7 +60,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
     QVERIFY(!Box("chkMouse")->isChecked());
     QVERIFY(services_.messages.empty());
-    QVERIFY(RowCount(second.lvVK) > 0);
+    QVERIFY(RowCount(second.List(TableKind::VirtualKey)) > 0);
   }
 
   void tenMegabyteFile_isReadAndWrittenWhole() {
@@ -92,7 +93,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
 
     MainWindow& window = Start();
     QCOMPARE(state_->OpenedTable, TableKind::Html);
-    QCOMPARE(window.lvHTML->font().family(), QString(254, QLatin1Char('W')));
+    QCOMPARE(window.List(TableKind::Html)->font().family(), QString(254, QLatin1Char('W')));
     QVERIFY(!Box("chkNumbers")->isChecked());
     ExitProgram(window);
 
@@ -114,7 +115,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
 
     const std::size_t before = services_.messages.size();
-    window.tsTableSelect->setCurrentIndex(1);
+    window.Tables().setCurrentIndex(1);
     ExitProgram(window);
     // A write the system refuses says nothing; reads around it still say theirs.
     VerifyOnlyReadErrorsAfter(before);
@@ -146,12 +147,12 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
       VerifyOnlyReadErrorsAfter(1);
     }
     const std::size_t before = services_.messages.size();
-    window.tsTableSelect->setCurrentIndex(2);
-    window.mnuMinimizeToSystray->trigger();
+    window.Tables().setCurrentIndex(2);
+    window.findChild<QAction*>("mnuMinimizeToSystray")->trigger();
     window.ToggleCopyOnSelect();
     Box("chkMouse")->click();
-    const bool tray = window.mnuMinimizeToSystray->isChecked();
-    const bool copy = window.mnuCopyOnSelect->isChecked();
+    const bool tray = window.findChild<QAction*>("mnuMinimizeToSystray")->isChecked();
+    const bool copy = window.findChild<QAction*>("mnuCopyOnSelect")->isChecked();
     ExitProgram(window);
 
     VerifyOnlyReadErrorsAfter(before);
@@ -164,8 +165,8 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     MainWindow& again = Start();
     QVERIFY(services_.messages.size() == before);
     QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
-    QCOMPARE(again.mnuMinimizeToSystray->isChecked(), tray);
-    QCOMPARE(again.mnuCopyOnSelect->isChecked(), copy);
+    QCOMPARE(again.findChild<QAction*>("mnuMinimizeToSystray")->isChecked(), tray);
+    QCOMPARE(again.findChild<QAction*>("mnuCopyOnSelect")->isChecked(), copy);
     QVERIFY(!Box("chkMouse")->isChecked() && !Box("chkSymbols")->isChecked());
   }
 };

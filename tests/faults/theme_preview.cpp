@@ -7,6 +7,7 @@
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "tables/tables_panel.h"
 #include "app/qt_desktop_services.h"
 #include "app/splash_window.h"
 #include "app/startup.h"
@@ -67,8 +68,8 @@ int main(int argc, char* argv[]) {
   QtDesktopServices services;
   AppState state(services);
   auto window = Main(state, folder.path());
-  if (view == QLatin1String("html")) window->tsTableSelect->setCurrentIndex(1);
-  if (view == QLatin1String("keys")) window->tsTableSelect->setCurrentIndex(2);
+  if (view == QLatin1String("html")) window->Tables().setCurrentIndex(1);
+  if (view == QLatin1String("keys")) window->Tables().setCurrentIndex(2);
   QTimer::singleShot(600, window.get(), [&] {
     if (view == QLatin1String("converter")) window->OpenNumberConversion();
     if (view == QLatin1String("export")) window->OpenExportDialog();

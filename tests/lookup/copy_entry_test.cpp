@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "tables/tables_panel.h"
 #include "app/startup.h"
 #include "support/list_rows.h"
 #include "support/fake_services.h"
@@ -32,7 +33,7 @@ class CopyEntryTest : public QObject {
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
   }
-  void Show(TableKind table) { window_->tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1); }
+  void Show(TableKind table) { window_->Tables().setCurrentIndex(static_cast<int>(table) - 1); }
   int Row(TableKind table, int code) {
     const TableList* list = window_->List(table);
     for (int i = 0; i < RowCount(list); ++i) {
@@ -56,30 +57,30 @@ class CopyEntryTest : public QObject {
   }
 
   void clickCopiesOnlyWithCopyOnSelect() {
-    window_->cmbCopyASCII->setCurrentIndex(7);
+    window_->findChild<QComboBox*>("cmbCopyASCII")->setCurrentIndex(7);
     window_->SetCopyOnSelect(false);
-    ClickRow(window_->lvASCII, 1);
+    ClickRow(window_->List(TableKind::Ascii), 1);
     QCOMPARE(Clipboard(), QStringLiteral("before"));
 
     window_->SetCopyOnSelect(true);
-    ClickRow(window_->lvASCII, 1);
+    ClickRow(window_->List(TableKind::Ascii), 1);
     QCOMPARE(Clipboard(), QStringLiteral("! 33 21 41 100001 Exclamation Mark"));
   }
 
   void toolbarCopiesWhateverTheSwitch() {
     window_->SetCopyOnSelect(false);
     Show(TableKind::VirtualKey);
-    window_->cmbCopyVK->setCurrentIndex(10);
-    window_->lvVK->SelectRow(Row(TableKind::VirtualKey, 27));
-    window_->tbCopyLine->trigger();
+    window_->findChild<QComboBox*>("cmbCopyVK")->setCurrentIndex(10);
+    window_->List(TableKind::VirtualKey)->SelectRow(Row(TableKind::VirtualKey, 27));
+    window_->findChild<QAction*>("tbCopyLine")->trigger();
     QCOMPARE(Clipboard(), QStringLiteral("VK_ESCAPE = $0000001B;"));
   }
 
   void emptyTableCopiesNothing() {
     Show(TableKind::VirtualKey);
     window_->SetKeyCategories(0);
-    QCOMPARE(RowCount(window_->lvVK), 0);
-    window_->tbCopyLine->trigger();
+    QCOMPARE(RowCount(window_->List(TableKind::VirtualKey)), 0);
+    window_->findChild<QAction*>("tbCopyLine")->trigger();
     QCOMPARE(Clipboard(), QStringLiteral("before"));
   }
 
@@ -97,27 +98,27 @@ class CopyEntryTest : public QObject {
     QFETCH(int, key);
     QFETCH(bool, copies);
     Show(TableKind::VirtualKey);
-    window_->lvVK->SelectRow(Row(TableKind::VirtualKey, 13));
-    window_->lvVK->setFocus();
-    QTest::keyClick(window_->lvVK, static_cast<Qt::Key>(key));
+    window_->List(TableKind::VirtualKey)->SelectRow(Row(TableKind::VirtualKey, 13));
+    window_->List(TableKind::VirtualKey)->setFocus();
+    QTest::keyClick(window_->List(TableKind::VirtualKey), static_cast<Qt::Key>(key));
     // The row selected when the key went down, before any search moves the selection.
     QCOMPARE(Clipboard(), copies ? QStringLiteral("VK_RETURN") : QStringLiteral("before"));
   }
 
   void everyKeyMovesTheFocusToTheSearchBox() {
-    window_->lvASCII->setFocus();
-    QTest::keyClick(window_->lvASCII, Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), window_->txtFastSearchASCIIHTML);
+    window_->List(TableKind::Ascii)->setFocus();
+    QTest::keyClick(window_->List(TableKind::Ascii), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"));
 
     Show(TableKind::VirtualKey);
-    window_->cmbCopyVK->setFocus();
-    QTest::keyClick(window_->cmbCopyVK, Qt::Key_F3);
-    QCOMPARE(QApplication::focusWidget(), window_->txtVKSEARCH);
+    window_->findChild<QComboBox*>("cmbCopyVK")->setFocus();
+    QTest::keyClick(window_->findChild<QComboBox*>("cmbCopyVK"), Qt::Key_F3);
+    QCOMPARE(QApplication::focusWidget(), window_->findChild<QLineEdit*>("txtVKSEARCH"));
 
     // Tab still walks on, so the window can be worked from the keyboard.
-    window_->lvVK->setFocus();
-    QTest::keyClick(window_->lvVK, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != window_->txtVKSEARCH);
+    window_->List(TableKind::VirtualKey)->setFocus();
+    QTest::keyClick(window_->List(TableKind::VirtualKey), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != window_->findChild<QLineEdit*>("txtVKSEARCH"));
   }
 };
 

@@ -11,6 +11,9 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "lookup/search_panel.h"
+#include "lookup/copy_form_bar.h"
+#include "tables/tables_panel.h"
 #include "lookup/fast_search.h"
 #include "lookup/key_map.h"
 #include "tables/table_lists.h"
@@ -41,7 +44,7 @@ class SearchTest : public QObject {
   std::unique_ptr<MainWindow> window_;
 
   QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
-  void ShowTable(TableKind table) { window_->tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1); }
+  void ShowTable(TableKind table) { window_->Tables().setCurrentIndex(static_cast<int>(table) - 1); }
 
   QString SelectedDec(TableKind table) {
     const TableList* list = window_->List(table);
@@ -55,8 +58,8 @@ class SearchTest : public QObject {
   }
 
   bool RunPendingSearch() {
-    if (!window_->tmrDoIt->isActive()) return false;
-    QSignalSpy fired(window_->tmrDoIt, &QTimer::timeout);
+    if (!window_->findChild<QTimer*>("tmrDoIt")->isActive()) return false;
+    QSignalSpy fired(window_->findChild<QTimer*>("tmrDoIt"), &QTimer::timeout);
     return fired.wait(1000);
   }
 
@@ -64,7 +67,7 @@ class SearchTest : public QObject {
   void init() {
     state_ = std::make_unique<AppState>(services_);
     window_ = BuildShownWindow(*state_);
-    for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) window_->CopyFormBox(table)->setCurrentIndex(0);
+    for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) window_->CopyForms().SetForm(table, 0);
     window_->SetCopyOnSelect(false);
     Clipboard()->setText(QStringLiteral("before"));
   }
@@ -90,73 +93,73 @@ class SearchTest : public QObject {
     QFETCH(QString, clipboard);
     ShowTable(table);
     window_->List(table)->SelectRow(3);
-    Type(window_->txtFastSearchASCIIHTML, typed);
+    Type(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"), typed);
     QCOMPARE(SelectedDec(table), found);
     QCOMPARE(Clipboard()->text(), clipboard);
     // The character stays, selected, so the next one typed replaces it.
-    QCOMPARE(window_->txtFastSearchASCIIHTML->selectedText(), typed);
-    QTest::keyClicks(window_->txtFastSearchASCIIHTML, "B");
+    QCOMPARE(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->selectedText(), typed);
+    QTest::keyClicks(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"), "B");
     QCOMPARE(SelectedDec(table), QStringLiteral("66"));
   }
 
   void clickInTheBoxSelectsItsCharacter() {
-    window_->txtFastSearchASCIIHTML->setText(QStringLiteral("q"));
-    window_->txtFastSearchASCIIHTML->deselect();
-    QTest::mouseClick(window_->txtFastSearchASCIIHTML, Qt::LeftButton);
-    QCOMPARE(window_->txtFastSearchASCIIHTML->selectedText(), QStringLiteral("q"));
+    window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->setText(QStringLiteral("q"));
+    window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->deselect();
+    QTest::mouseClick(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"), Qt::LeftButton);
+    QCOMPARE(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->selectedText(), QStringLiteral("q"));
   }
 
   void switchedOffCategoryFindsNothing() {
     window_->findChild<QCheckBox*>("chkCapitalLetters")->click();
-    window_->lvASCII->SelectRow(0);
-    QTest::keyClicks(window_->txtFastSearchASCIIHTML, "A");
-    QCOMPARE(window_->lvASCII->SelectedRow(), -1);
+    window_->List(TableKind::Ascii)->SelectRow(0);
+    QTest::keyClicks(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"), "A");
+    QCOMPARE(window_->List(TableKind::Ascii)->SelectedRow(), -1);
     QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
   }
 
   void deletingTheCharacterSearchesNothing() {
-    QTest::keyClicks(window_->txtFastSearchASCIIHTML, "A");
+    QTest::keyClicks(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"), "A");
     Clipboard()->setText(QStringLiteral("before"));
-    QTest::keyClick(window_->txtFastSearchASCIIHTML, Qt::Key_Backspace);
-    QVERIFY(window_->txtFastSearchASCIIHTML->text().isEmpty());
+    QTest::keyClick(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"), Qt::Key_Backspace);
+    QVERIFY(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->text().isEmpty());
     QCOMPARE(SelectedDec(TableKind::Ascii), QStringLiteral("65"));
     QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
   }
 
   void pasteSearchesTheFirstCharacter() {
     Clipboard()->setText(QStringLiteral("xyz"));
-    QTest::mouseClick(window_->cmdPasteFastSearchASCIIHTML, Qt::LeftButton);
-    QCOMPARE(window_->txtFastSearchASCIIHTML->text(), QStringLiteral("x"));
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdPasteFastSearchASCIIHTML"), Qt::LeftButton);
+    QCOMPARE(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->text(), QStringLiteral("x"));
     QCOMPARE(SelectedDec(TableKind::Ascii), QStringLiteral("120"));
     QCOMPARE(Clipboard()->text(), QStringLiteral("120"));
 
     // The same character again still searches and copies.
     Clipboard()->setText(QStringLiteral("x"));
-    window_->lvASCII->clearSelection();
-    QTest::mouseClick(window_->cmdPasteFastSearchASCIIHTML, Qt::LeftButton);
+    window_->List(TableKind::Ascii)->clearSelection();
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdPasteFastSearchASCIIHTML"), Qt::LeftButton);
     QCOMPARE(SelectedDec(TableKind::Ascii), QStringLiteral("120"));
     QCOMPARE(Clipboard()->text(), QStringLiteral("120"));
 
     auto* picture = new QMimeData;
     picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
     Clipboard()->setMimeData(picture);
-    QTest::mouseClick(window_->cmdPasteFastSearchASCIIHTML, Qt::LeftButton);
-    QCOMPARE(window_->txtFastSearchASCIIHTML->text(), QStringLiteral("x"));
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdPasteFastSearchASCIIHTML"), Qt::LeftButton);
+    QCOMPARE(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->text(), QStringLiteral("x"));
     QVERIFY(Clipboard()->mimeData()->hasFormat(QStringLiteral("image/png")));
   }
 
   void typingInAListSearchesOnceForTheLastCharacter() {
     ShowTable(TableKind::Html);
     QSignalSpy copies(Clipboard(), &QClipboard::dataChanged);
-    QTest::keyClick(window_->lvHTML, 'a');
-    QTest::keyClick(window_->lvHTML, 'b');
+    QTest::keyClick(window_->List(TableKind::Html), 'a');
+    QTest::keyClick(window_->List(TableKind::Html), 'b');
     QVERIFY(RunPendingSearch());
     QCOMPARE(SelectedDec(TableKind::Html), QStringLiteral("98"));
     QCOMPARE(Clipboard()->text(), QStringLiteral("&#98;"));
     QCOMPARE(copies.count(), 1);
-    QVERIFY(!window_->tmrDoIt->isActive());
+    QVERIFY(!window_->findChild<QTimer*>("tmrDoIt")->isActive());
 
-    QTest::keyClick(window_->lvHTML, Qt::Key_Tab);
+    QTest::keyClick(window_->List(TableKind::Html), Qt::Key_Tab);
     QVERIFY(!RunPendingSearch());
     QCOMPARE(SelectedDec(TableKind::Html), QStringLiteral("98"));
   }
@@ -177,27 +180,27 @@ class SearchTest : public QObject {
     QFETCH(QString, text);
     QFETCH(int, searched);
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
-    QCoreApplication::sendEvent(window_->lvASCII, &press);
-    QCOMPARE(window_->tmrDoIt->isActive(), searched >= 0);
-    if (searched >= 0) QCOMPARE(int(window_->PendingSearchCode), searched);
+    QCoreApplication::sendEvent(window_->List(TableKind::Ascii), &press);
+    QCOMPARE(window_->findChild<QTimer*>("tmrDoIt")->isActive(), searched >= 0);
+    if (searched >= 0) QCOMPARE(int(window_->Search().PendingCode()), searched);
     RunPendingSearch();
-    QCOMPARE(window_->lvASCII->SelectedRow(), -1);
+    QCOMPARE(window_->List(TableKind::Ascii)->SelectedRow(), -1);
     QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
   }
 
   // The first key moves the focus to the search box, the second lands there and searches at
   // once; the first one's delayed search must not follow and select another row.
   void secondKeyTypedFastIsTheOneFound() {
-    QTest::keyClick(window_->lvASCII, 'a');
-    QTest::keyClicks(window_->txtFastSearchASCIIHTML, "b");
+    QTest::keyClick(window_->List(TableKind::Ascii), 'a');
+    QTest::keyClicks(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"), "b");
     QVERIFY(!RunPendingSearch());
-    QCOMPARE(window_->txtFastSearchASCIIHTML->text(), QStringLiteral("b"));
+    QCOMPARE(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->text(), QStringLiteral("b"));
     QCOMPARE(SelectedDec(TableKind::Ascii), QStringLiteral("98"));
     QCOMPARE(Clipboard()->text(), QStringLiteral("98"));
 
     ShowTable(TableKind::VirtualKey);
-    QTest::keyClick(window_->lvVK, Qt::Key_A);
-    QTest::keyClick(window_->txtVKSEARCH, Qt::Key_B);
+    QTest::keyClick(window_->List(TableKind::VirtualKey), Qt::Key_A);
+    QTest::keyClick(window_->findChild<QLineEdit*>("txtVKSEARCH"), Qt::Key_B);
     QVERIFY(!RunPendingSearch());
     QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("66"));
     QCOMPARE(Clipboard()->text(), QStringLiteral("VK_B"));
@@ -205,11 +208,11 @@ class SearchTest : public QObject {
 
   void keyBoxFindsThePressedKey() {
     ShowTable(TableKind::VirtualKey);
-    QLineEdit* box = window_->txtVKSEARCH;
+    QLineEdit* box = window_->findChild<QLineEdit*>("txtVKSEARCH");
     const QColor ordinary = box->palette().color(QPalette::Base);
     QTest::keyPress(box, Qt::Key_Shift);
     QCOMPARE(box->palette().color(QPalette::Base), QColor(0, 255, 0));
-    QCOMPARE(window_->lvVK->SelectedRow(), -1);
+    QCOMPARE(window_->List(TableKind::VirtualKey)->SelectedRow(), -1);
     QTest::keyRelease(box, Qt::Key_Shift);
     QCOMPARE(box->palette().color(QPalette::Base), ordinary);
     QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("16"));
@@ -226,16 +229,16 @@ class SearchTest : public QObject {
 
   void keyBoxSearchesOnlyKeysPressedInIt() {
     ShowTable(TableKind::VirtualKey);
-    QLineEdit* box = window_->txtVKSEARCH;
+    QLineEdit* box = window_->findChild<QLineEdit*>("txtVKSEARCH");
     // Down pressed in the list moves the focus here; its release is no key pressed in the box.
     QTest::keyRelease(box, Qt::Key_Down);
-    QCOMPARE(window_->lvVK->SelectedRow(), -1);
+    QCOMPARE(window_->List(TableKind::VirtualKey)->SelectedRow(), -1);
     QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
 
     QTest::keyPress(box, Qt::Key_A);
     QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
     QCoreApplication::sendEvent(box, &repeated);
-    QCOMPARE(window_->lvVK->SelectedRow(), -1);
+    QCOMPARE(window_->List(TableKind::VirtualKey)->SelectedRow(), -1);
     QCOMPARE(box->palette().color(QPalette::Base), QColor(0, 255, 0));
     QTest::keyRelease(box, Qt::Key_A);
     QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("65"));
@@ -259,11 +262,11 @@ class SearchTest : public QObject {
     QFETCH(int, key);
     QFETCH(QString, found);
     ShowTable(TableKind::VirtualKey);
-    QTest::keyClick(window_->lvVK, static_cast<Qt::Key>(key));
+    QTest::keyClick(window_->List(TableKind::VirtualKey), static_cast<Qt::Key>(key));
     QCOMPARE(RunPendingSearch(), !found.isEmpty());
     if (!found.isEmpty()) {
       QCOMPARE(SelectedDec(TableKind::VirtualKey), found);
-      QCOMPARE(Clipboard()->text(), CellText(window_->lvVK, window_->lvVK->SelectedRow(), 1));
+      QCOMPARE(Clipboard()->text(), CellText(window_->List(TableKind::VirtualKey), window_->List(TableKind::VirtualKey)->SelectedRow(), 1));
     } else {
       QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
     }
@@ -272,9 +275,9 @@ class SearchTest : public QObject {
   void keyListCopiesTheOldRowThenTheFoundOne() {
     ShowTable(TableKind::VirtualKey);
     window_->SetCopyOnSelect(true);
-    window_->lvVK->SelectRow(0);
-    const QString before = CellText(window_->lvVK, 0, 1);
-    QTest::keyClick(window_->lvVK, Qt::Key_Right);
+    window_->List(TableKind::VirtualKey)->SelectRow(0);
+    const QString before = CellText(window_->List(TableKind::VirtualKey), 0, 1);
+    QTest::keyClick(window_->List(TableKind::VirtualKey), Qt::Key_Right);
     QCOMPARE(Clipboard()->text(), before);
     QVERIFY(RunPendingSearch());
     QCOMPARE(Clipboard()->text(), QStringLiteral("VK_RIGHT"));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "tables/category_panel.h"
+#include "tables/tables_panel.h"
 #include "lookup/sort.h"
 #include "tables/categories.h"
 #include "tables/table_lists.h"
@@ -50,7 +52,7 @@ class SortTest : public QObject {
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
 
-  void ShowTable(TableKind table) { window_->tsTableSelect->setCurrentIndex(static_cast<int>(table) - 1); }
+  void ShowTable(TableKind table) { window_->Tables().setCurrentIndex(static_cast<int>(table) - 1); }
 
   void ClickHeader(TableKind table, int column) {
     QHeaderView* header = window_->List(table)->header();
@@ -63,7 +65,7 @@ class SortTest : public QObject {
     services_ = FakeServices();
     state_ = std::make_unique<AppState>(services_);
     window_ = BuildShownWindow(*state_);
-    window_->chkWhiteSpaces->click();  // code 0 and the other control codes join the ASCII table
+    window_->findChild<QCheckBox*>("chkWhiteSpaces")->click();  // code 0 and the other control codes join the ASCII table
   }
   void cleanup() {
     window_.reset();
@@ -99,7 +101,7 @@ class SortTest : public QObject {
     ClickHeader(table, clicked);
     QCOMPARE(state_->SortState, sortState);
     if (orderedColumn == 0) {
-      QCOMPARE(ColumnTexts(list, 1), NumericOrder(table, window_->CategoryStates()));
+      QCOMPARE(ColumnTexts(list, 1), NumericOrder(table, window_->CategoryBoxes().States()));
     } else {
       QVERIFY(IsAscending(ColumnTexts(list, orderedColumn)));
       if (orderedColumn != clicked) QVERIFY(!IsAscending(ColumnTexts(list, clicked)));
@@ -110,19 +112,19 @@ class SortTest : public QObject {
   void numericSortKeepsCodeZeroShowingZero() {
     ClickHeader(TableKind::Ascii, 2);
     ClickHeader(TableKind::Ascii, 1);
-    QCOMPARE(CellText(window_->lvASCII, 0, 0), QStringLiteral("0"));
-    QCOMPARE(CellText(window_->lvASCII, 0, 1), QStringLiteral("NULL"));
+    QCOMPARE(CellText(window_->List(TableKind::Ascii), 0, 0), QStringLiteral("0"));
+    QCOMPARE(CellText(window_->List(TableKind::Ascii), 0, 1), QStringLiteral("NULL"));
     ClickHeader(TableKind::Ascii, 1);  // again: still ascending, no toggling
-    QCOMPARE(ColumnTexts(window_->lvASCII, 1), NumericOrder(TableKind::Ascii, window_->CategoryStates()));
+    QCOMPARE(ColumnTexts(window_->List(TableKind::Ascii), 1), NumericOrder(TableKind::Ascii, window_->CategoryBoxes().States()));
   }
 
   void numericSortNeverRewritesCellsOnScreen() {
-    TableList* list = window_->lvASCII;
+    TableList* list = window_->List(TableKind::Ascii);
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     list->setFocus();
     QVERIFY(list->hasFocus());
-    SetBoxState(window_->chkWhiteSpaces, 1);
+    SetBoxState(window_->findChild<QCheckBox*>("chkWhiteSpaces"), 1);
     list->SelectRow(40);
     const Code selected = list->Rows().CodeAt(40);
     int cellsRewrittenOnScreen = 0;
@@ -145,48 +147,48 @@ class SortTest : public QObject {
   }
 
   void sortOfAListNotOnShowLeavesItHidden() {
-    QVERIFY(!window_->lvVK->isVisibleTo(window_.get()));
-    QVERIFY(SortListColumn(services_, window_->lvVK, 1, kSortAsNumbers, kSortAscending));
-    QVERIFY(!window_->lvVK->isVisibleTo(window_.get()));
+    QVERIFY(!window_->List(TableKind::VirtualKey)->isVisibleTo(window_.get()));
+    QVERIFY(SortListColumn(services_, window_->List(TableKind::VirtualKey), 1, kSortAsNumbers, kSortAscending));
+    QVERIFY(!window_->List(TableKind::VirtualKey)->isVisibleTo(window_.get()));
   }
 
   void rebuildKeepsTheLastSort() {
     ShowTable(TableKind::Html);
     ClickHeader(TableKind::Html, 4);
     window_->findChild<QCheckBox*>("chkSymbols")->click();
-    const BoxStates boxes = window_->CategoryStates();
-    QVERIFY(IsAscending(ColumnTexts(window_->lvHTML, 4)));
-    QVERIFY(!IsAscending(ColumnTexts(window_->lvHTML, 1)));
-    QCOMPARE(ColumnTexts(window_->lvASCII, 1), WalkOrder(TableKind::Ascii, boxes));
+    const BoxStates boxes = window_->CategoryBoxes().States();
+    QVERIFY(IsAscending(ColumnTexts(window_->List(TableKind::Html), 4)));
+    QVERIFY(!IsAscending(ColumnTexts(window_->List(TableKind::Html), 1)));
+    QCOMPARE(ColumnTexts(window_->List(TableKind::Ascii), 1), WalkOrder(TableKind::Ascii, boxes));
 
     ClickHeader(TableKind::Html, 2);
     window_->findChild<QCheckBox*>("chkSymbols")->click();
-    QVERIFY(IsAscending(ColumnTexts(window_->lvASCII, 2)));
-    QVERIFY(IsAscending(ColumnTexts(window_->lvHTML, 2)));
+    QVERIFY(IsAscending(ColumnTexts(window_->List(TableKind::Ascii), 2)));
+    QVERIFY(IsAscending(ColumnTexts(window_->List(TableKind::Html), 2)));
 
     ShowTable(TableKind::VirtualKey);
-    QTest::mouseClick(window_->cmdVKDeselectAll, Qt::LeftButton);
-    QTest::mouseClick(window_->cmdVKSelectAll, Qt::LeftButton);
-    QVERIFY(IsAscending(ColumnTexts(window_->lvVK, 2)));  // the text sort falls back to Constant
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdVKDeselectAll"), Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdVKSelectAll"), Qt::LeftButton);
+    QVERIFY(IsAscending(ColumnTexts(window_->List(TableKind::VirtualKey), 2)));  // the text sort falls back to Constant
 
     ClickHeader(TableKind::VirtualKey, 3);
-    QTest::mouseClick(window_->cmdVKDeselectAll, Qt::LeftButton);
-    QTest::mouseClick(window_->cmdVKSelectAll, Qt::LeftButton);
-    QCOMPARE(ColumnTexts(window_->lvVK, 1), NumericOrder(TableKind::VirtualKey, window_->CategoryStates()));
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdVKDeselectAll"), Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdVKSelectAll"), Qt::LeftButton);
+    QCOMPARE(ColumnTexts(window_->List(TableKind::VirtualKey), 1), NumericOrder(TableKind::VirtualKey, window_->CategoryBoxes().States()));
   }
 
   void emptyTableSortsNothingButRecordsTheKind() {
-    QTest::mouseClick(window_->cmdDeselect, Qt::LeftButton);
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdDeselect"), Qt::LeftButton);
     ClickHeader(TableKind::Ascii, 6);
     QCOMPARE(state_->SortState, 2);
-    QCOMPARE(RowCount(window_->lvASCII), 0);
+    QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 0);
     QVERIFY(services_.messages.empty());
   }
 
   void numbersDescendingAndUnknownKind() {
-    TableList* list = window_->lvASCII;
+    TableList* list = window_->List(TableKind::Ascii);
     QVERIFY(SortListColumn(services_, list, 1, kSortAsNumbers, kSortDescending));
-    QStringList descending = NumericOrder(TableKind::Ascii, window_->CategoryStates());
+    QStringList descending = NumericOrder(TableKind::Ascii, window_->CategoryBoxes().States());
     std::reverse(descending.begin(), descending.end());
     QCOMPARE(ColumnTexts(list, 1), descending);
     QVERIFY(SortListColumn(services_, list, 1, 7, kSortAscending));  // an unknown kind does nothing
@@ -195,7 +197,7 @@ class SortTest : public QObject {
 
   // Only the DEC column is ever sorted as numbers; a text column asked to fails and says so.
   void textThatIsNoNumberReportsAndLeavesTheRows() {
-    TableList* list = window_->lvASCII;
+    TableList* list = window_->List(TableKind::Ascii);
     const QStringList before = ColumnTexts(list, 1);
     QVERIFY(!SortListColumn(services_, list, 2, kSortAsNumbers, kSortAscending));
     QCOMPARE(ColumnTexts(list, 1), before);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "lookup/copy_form_bar.h"
+#include "tables/tables_panel.h"
 #include "services/desktop_services.h"
 #include "app/startup.h"
 #include "settings/profile_file.h"
@@ -41,45 +43,45 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QCOMPARE(Content(), QByteArray::fromStdString(DefaultSettingsText()));
     QVERIFY(services_.messages.empty());
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
-    QVERIFY(window.lvASCII->isVisibleTo(&window));
+    QVERIFY(window.List(TableKind::Ascii)->isVisibleTo(&window));
     QVERIFY(!Box("chkWhiteSpaces")->isChecked());
     QVERIFY(Box("chkSymbols")->isChecked() && Box("chkUnassigned")->isChecked());
-    QVERIFY(window.mnuCopyOnSelect->isChecked());
-    QVERIFY(window.mnuMinimizeToSystray->isChecked());
+    QVERIFY(window.findChild<QAction*>("mnuCopyOnSelect")->isChecked());
+    QVERIFY(window.findChild<QAction*>("mnuMinimizeToSystray")->isChecked());
     for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
-      QCOMPARE(window.CopyFormBox(table)->currentIndex(), 0);
+      QCOMPARE(window.CopyForms().Form(table), 0);
     }
     QCOMPARE(state_->SettingsPath, dir_->path() + QStringLiteral("/settings.ini"));
   }
 
   void everyOptionSurvivesShutdownAndStartUp() {
     MainWindow& first = Start();
-    first.tsTableSelect->setCurrentIndex(2);
+    first.Tables().setCurrentIndex(2);
     QCOMPARE(GetProfileString(Path().toStdString(), "General", "OpenedTable"), std::string("3"));  // at once
     Box("chkMouse")->click();
     Box("chkVKOEM")->click();
     Box("chkWhiteSpaces")->click();
     first.ToggleCopyOnSelect();
-    first.mnuMinimizeToSystray->trigger();
+    first.findChild<QAction*>("mnuMinimizeToSystray")->trigger();
     QCOMPARE(GetProfileString(Path().toStdString(), "General", "MinimizeToTray"), std::string("0"));  // at once
-    first.cmbCopyASCII->setCurrentIndex(7);
-    first.cmbCopyHTML->setCurrentIndex(6);
-    first.cmbCopyVK->setCurrentIndex(10);
-    first.lvVK->SelectRow(4);
+    first.findChild<QComboBox*>("cmbCopyASCII")->setCurrentIndex(7);
+    first.findChild<QComboBox*>("cmbCopyHTML")->setCurrentIndex(6);
+    first.findChild<QComboBox*>("cmbCopyVK")->setCurrentIndex(10);
+    first.List(TableKind::VirtualKey)->SelectRow(4);
     ExitProgram(first);
     QVERIFY(state_->Exiting);
 
     MainWindow& second = Start();
     QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
-    QCOMPARE(second.tsTableSelect->currentIndex(), 2);
-    QVERIFY(second.fraKeys->isVisibleTo(&second) && !second.fraDisplay->isVisibleTo(&second));
+    QCOMPARE(second.Tables().currentIndex(), 2);
+    QVERIFY(second.findChild<QGroupBox*>("fraKeys")->isVisibleTo(&second) && !second.findChild<QGroupBox*>("fraDisplay")->isVisibleTo(&second));
     QVERIFY(!Box("chkMouse")->isChecked() && !Box("chkVKOEM")->isChecked());
     QVERIFY(Box("chkWhiteSpaces")->isChecked());
-    QVERIFY(!second.mnuCopyOnSelect->isChecked());
-    QVERIFY(!second.mnuMinimizeToSystray->isChecked());
-    QCOMPARE(second.cmbCopyASCII->currentIndex(), 7);
-    QCOMPARE(second.cmbCopyHTML->currentIndex(), 6);
-    QCOMPARE(second.cmbCopyVK->currentIndex(), 10);
+    QVERIFY(!second.findChild<QAction*>("mnuCopyOnSelect")->isChecked());
+    QVERIFY(!second.findChild<QAction*>("mnuMinimizeToSystray")->isChecked());
+    QCOMPARE(second.findChild<QComboBox*>("cmbCopyASCII")->currentIndex(), 7);
+    QCOMPARE(second.findChild<QComboBox*>("cmbCopyHTML")->currentIndex(), 6);
+    QCOMPARE(second.findChild<QComboBox*>("cmbCopyVK")->currentIndex(), 10);
     QCOMPARE(SelectedRow(TableKind::VirtualKey), 4);
     QVERIFY(services_.messages.empty());
     const QByteArray saved = Content();
@@ -89,7 +91,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
 
   void theAsciiRowComesBackToo() {
     MainWindow& first = Start();
-    first.lvASCII->SelectRow(33);
+    first.List(TableKind::Ascii)->SelectRow(33);
     ExitProgram(first);
     Start();
     QCOMPARE(SelectedRow(TableKind::Ascii), 33);
@@ -126,11 +128,11 @@ class SettingsTest : public QObject, protected ProgramFolder {
     Put("[General]\r\n" + general + "\r\n");
     MainWindow& window = Start();
     QCOMPARE(static_cast<int>(state_->OpenedTable), table);
-    QCOMPARE(window.tsTableSelect->currentIndex(), table - 1);
-    QCOMPARE(window.cmbCopyASCII->currentIndex(), asciiForm);
-    QCOMPARE(window.cmbCopyHTML->currentIndex(), htmlForm);
-    QCOMPARE(window.cmbCopyVK->currentIndex(), keyForm);
-    QCOMPARE(window.mnuCopyOnSelect->isChecked(), copyOnSelect);
+    QCOMPARE(window.Tables().currentIndex(), table - 1);
+    QCOMPARE(window.findChild<QComboBox*>("cmbCopyASCII")->currentIndex(), asciiForm);
+    QCOMPARE(window.findChild<QComboBox*>("cmbCopyHTML")->currentIndex(), htmlForm);
+    QCOMPARE(window.findChild<QComboBox*>("cmbCopyVK")->currentIndex(), keyForm);
+    QCOMPARE(window.findChild<QAction*>("mnuCopyOnSelect")->isChecked(), copyOnSelect);
     // The table shown is written back at once, whatever the file said.
     QCOMPARE(GetProfileString(Path().toStdString(), "General", "OpenedTable"), std::to_string(table));
     QVERIFY(services_.messages.empty());
@@ -152,7 +154,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QFETCH(double, size);
     Put("[General]\r\n" + general + "\r\n");
     MainWindow& window = Start();
-    for (TableList* list : {window.lvASCII, window.lvHTML, window.lvVK}) {
+    for (TableList* list : {window.List(TableKind::Ascii), window.List(TableKind::Html), window.List(TableKind::VirtualKey)}) {
       QCOMPARE(list->font().family(), family);
       QCOMPARE(list->font().pointSizeF(), size);
     }
@@ -181,7 +183,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QCOMPARE(services_.messages.front().icon, MessageIcon::Critical);
     QVERIFY(Box("chkMouse")->isChecked() && Box("chkVKOEM")->isChecked());
     QCOMPARE(Box("chkIMEKeys")->checkState(), Qt::PartiallyChecked);
-    QVERIFY(RowCount(window.lvVK) > 0);
+    QVERIFY(RowCount(window.List(TableKind::VirtualKey)) > 0);
   }
 
   void readOnlyFile_isReadButNeverChanged() {
@@ -189,8 +191,8 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QVERIFY(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     MainWindow& window = Start();
     QCOMPARE(state_->OpenedTable, TableKind::Html);
-    QVERIFY(!window.mnuCopyOnSelect->isChecked());
-    window.tsTableSelect->setCurrentIndex(0);
+    QVERIFY(!window.findChild<QAction*>("mnuCopyOnSelect")->isChecked());
+    window.Tables().setCurrentIndex(0);
     ExitProgram(window);
     QCOMPARE(Content(), QByteArray("[General]\r\nOpenedTable=2\r\nAutoCopy=0\r\n"));
     QVERIFY(services_.messages.empty());
@@ -210,10 +212,10 @@ class SettingsTest : public QObject, protected ProgramFolder {
       QCOMPARE(services_.messages[i].icon, MessageIcon::None);
     }
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
-    for (QCheckBox* box : window.categoryBoxes) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
-    QVERIFY(!window.mnuCopyOnSelect->isChecked());
-    QVERIFY(!window.mnuMinimizeToSystray->isChecked());
-    QCOMPARE(window.cmbCopyHTML->currentIndex(), 0);
+    for (QCheckBox* box : window.findChildren<QCheckBox*>()) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
+    QVERIFY(!window.findChild<QAction*>("mnuCopyOnSelect")->isChecked());
+    QVERIFY(!window.findChild<QAction*>("mnuMinimizeToSystray")->isChecked());
+    QCOMPARE(window.findChild<QComboBox*>("cmbCopyHTML")->currentIndex(), 0);
   }
 
   void everyWayOfClosingSavesOnce_data() {
@@ -226,7 +228,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
     MainWindow& window = Start();
     window.ToggleCopyOnSelect();
     if (closeBox) window.close();
-    else window.mnuExit->trigger();
+    else window.findChild<QAction*>("mnuExit")->trigger();
     QVERIFY(state_->Exiting);
     QVERIFY(!window.isVisible());
     QCOMPARE(GetProfileString(Path().toStdString(), "General", "AutoCopy"), std::string("0"));

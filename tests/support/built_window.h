@@ -23,7 +23,7 @@ inline std::unique_ptr<MainWindow> BuildShownWindow(AppState& state) {
   auto* folder = new Folder;
   auto window = Main(state, folder->dir.path());
   folder->setParent(window.get());
-  window->lvASCII->selectionModel()->clear();
+  window->List(TableKind::Ascii)->selectionModel()->clear();
   return window;
 }
 

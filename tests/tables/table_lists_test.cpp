@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "tables/tables_panel.h"
 #include "app/twips.h"
 #include "lookup/sort.h"
 #include "tables/table_lists.h"
@@ -29,7 +30,7 @@ class TableListsTest : public QObject {
 
   QCheckBox* Box(const char* name) { return window_->findChild<QCheckBox*>(name); }
   QPushButton* Button(const char* name) { return window_->findChild<QPushButton*>(name); }
-  void ShowTable(int tab) { window_->tsTableSelect->setCurrentIndex(tab - 1); }
+  void ShowTable(int tab) { window_->Tables().setCurrentIndex(tab - 1); }
 
  private slots:
   void init() {
@@ -42,11 +43,11 @@ class TableListsTest : public QObject {
   }
 
   void initialTablesHoldTheirCounts() {
-    QCOMPARE(RowCount(window_->lvASCII), 224);
-    QCOMPARE(RowCount(window_->lvHTML), 224);
-    QCOMPARE(RowCount(window_->lvVK), 253);
-    QCOMPARE(CellText(window_->lvASCII, 0, 0), QStringLiteral("32"));
-    QCOMPARE(CellText(window_->lvHTML, 6, 3), QStringLiteral("&amp;"));
+    QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 224);
+    QCOMPARE(RowCount(window_->List(TableKind::Html)), 224);
+    QCOMPARE(RowCount(window_->List(TableKind::VirtualKey)), 253);
+    QCOMPARE(CellText(window_->List(TableKind::Ascii), 0, 0), QStringLiteral("32"));
+    QCOMPARE(CellText(window_->List(TableKind::Html), 6, 3), QStringLiteral("&amp;"));
   }
 
   void selectAllOnHtmlTableFillsAsciiTableAndRebuildsEachOnce() {
@@ -54,14 +55,14 @@ class TableListsTest : public QObject {
     QVERIFY(Box("chkWhiteSpaces")->isHidden());
     QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
     QTest::mouseClick(Button("cmdDeselect"), Qt::LeftButton);
-    QCOMPARE(RowCount(window_->lvASCII), 0);
-    QCOMPARE(RowCount(window_->lvHTML), 0);
+    QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 0);
+    QCOMPARE(RowCount(window_->List(TableKind::Html)), 0);
     QTest::mouseClick(Button("cmdSelectAll"), Qt::LeftButton);
     QCOMPARE(rebuilt.count(), 4);  // ASCII and HTML, once per button
     QCOMPARE(rebuilt.at(2).at(0).value<TableKind>(), TableKind::Ascii);
     QCOMPARE(rebuilt.at(3).at(0).value<TableKind>(), TableKind::Html);
-    QCOMPARE(RowCount(window_->lvASCII), 256);
-    QCOMPARE(RowCount(window_->lvHTML), 224);
+    QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 256);
+    QCOMPARE(RowCount(window_->List(TableKind::Html)), 224);
     QVERIFY(Box("chkWhiteSpaces")->isHidden());
   }
 
@@ -70,28 +71,28 @@ class TableListsTest : public QObject {
     QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
     QTest::mouseClick(Button("cmdVKDeselectAll"), Qt::LeftButton);
     QCOMPARE(rebuilt.count(), 1);
-    QCOMPARE(RowCount(window_->lvVK), 0);
+    QCOMPARE(RowCount(window_->List(TableKind::VirtualKey)), 0);
     QTest::mouseClick(Button("cmdVKSelectAll"), Qt::LeftButton);
-    QCOMPARE(RowCount(window_->lvVK), 253);
-    QCOMPARE(RowCount(window_->lvASCII), 224);
+    QCOMPARE(RowCount(window_->List(TableKind::VirtualKey)), 253);
+    QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 224);
   }
 
   void oneBoxRebuildsItsGroup() {
     QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
     Box("chkWhiteSpaces")->click();
     QCOMPARE(rebuilt.count(), 2);
-    QCOMPARE(RowCount(window_->lvASCII), 256);
-    QCOMPARE(RowCount(window_->lvHTML), 224);
+    QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 256);
+    QCOMPARE(RowCount(window_->List(TableKind::Html)), 224);
     ShowTable(3);
     Box("chkVKLetters")->click();
     QCOMPARE(rebuilt.count(), 3);
-    QCOMPARE(RowCount(window_->lvVK), 253 - 26);
+    QCOMPARE(RowCount(window_->List(TableKind::VirtualKey)), 253 - 26);
   }
 
   void grayedBoxCountsAsUnticked() {
     SetBoxState(Box("chkNumbers"), 2);
-    QCOMPARE(RowCount(window_->lvASCII), 214);
-    QCOMPARE(RowCount(window_->lvHTML), 214);
+    QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 214);
+    QCOMPARE(RowCount(window_->List(TableKind::Html)), 214);
   }
 
   // Only a stored setting grays a box. Its next click ticks it; from then on, and after either
@@ -118,7 +119,7 @@ class TableListsTest : public QObject {
       QCOMPARE(box->isTristate(), false);
       QCOMPARE(rebuilt.count(), 2 * (click + 1));  // the ASCII and the HTML table
       // The tables follow the box as shown: its numbers are there exactly while it is ticked.
-      for (TableList* list : {window_->lvASCII, window_->lvHTML}) {
+      for (TableList* list : {window_->List(TableKind::Ascii), window_->List(TableKind::Html)}) {
         QCOMPARE(list->Rows().RowOf(48) >= 0, states[click] == 1);
       }
     }
@@ -135,20 +136,20 @@ class TableListsTest : public QObject {
     QFETCH(int, sortState);
     state_->SortState = static_cast<std::int16_t>(sortState);
     ShowTable(2);
-    window_->lvHTML->verticalScrollBar()->setValue(100);
+    window_->List(TableKind::Html)->verticalScrollBar()->setValue(100);
     ShowTable(1);
-    QScrollBar* ascii = window_->lvASCII->verticalScrollBar();
+    QScrollBar* ascii = window_->List(TableKind::Ascii)->verticalScrollBar();
     ascii->setValue(100);
     QCOMPARE(ascii->value(), 100);
     Box("chkWhiteSpaces")->click();
     QCOMPARE(ascii->value(), 0);
-    QCOMPARE(window_->lvHTML->verticalScrollBar()->value(), 0);
+    QCOMPARE(window_->List(TableKind::Html)->verticalScrollBar()->value(), 0);
     QCoreApplication::processEvents();
     QCOMPARE(ascii->value(), 0);
 
     ascii->setValue(100);
-    SortByHeader(*window_, 2);
-    SortByHeader(*window_, 1);
+    window_->SortByHeader(2);
+    window_->SortByHeader(1);
     QCOMPARE(ascii->value(), 100);
   }
 
@@ -159,37 +160,37 @@ class TableListsTest : public QObject {
     SetBoxState(Box("chkMouse"), 0);
     state_->Loading = false;
     QCOMPARE(rebuilt.count(), 0);
-    QCOMPARE(RowCount(window_->lvASCII), 224);
+    QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 224);
   }
 
   void markingLeavesListsAlone() {
-    ClearExportMarks(*window_);
-    RegenerateTable(*window_, TableKind::Html, true);
+    window_->ClearExportMarks();
+    window_->RegenerateTable(TableKind::Html, true);
     int marked = 0;
     for (auto mark : state_->ExportMarks) marked += mark == -1;
     QCOMPARE(marked, 224);
     QCOMPARE(state_->ExportMarks[0], std::int16_t{0});
-    QCOMPARE(RowCount(window_->lvHTML), 224);
+    QCOMPARE(RowCount(window_->List(TableKind::Html)), 224);
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
   }
 
   void displayOrderPutsCharAndConstantFirstAfterRebuilds() {
-    QCOMPARE(window_->lvASCII->header()->logicalIndex(0), 1);
-    QCOMPARE(window_->lvHTML->header()->logicalIndex(0), 1);
-    QCOMPARE(window_->lvVK->header()->logicalIndex(0), 1);
+    QCOMPARE(window_->List(TableKind::Ascii)->header()->logicalIndex(0), 1);
+    QCOMPARE(window_->List(TableKind::Html)->header()->logicalIndex(0), 1);
+    QCOMPARE(window_->List(TableKind::VirtualKey)->header()->logicalIndex(0), 1);
     ShowTable(3);
     QTest::mouseClick(Button("cmdVKDeselectAll"), Qt::LeftButton);
     QTest::mouseClick(Button("cmdVKSelectAll"), Qt::LeftButton);
-    QCOMPARE(window_->lvVK->header()->logicalIndex(0), 1);
-    QCOMPARE(window_->lvVK->header()->logicalIndex(1), 0);
-    QCOMPARE(HeaderText(window_->lvASCII, 1), QStringLiteral("CHAR"));
-    QCOMPARE(HeaderText(window_->lvVK, 3), QStringLiteral("Description"));
+    QCOMPARE(window_->List(TableKind::VirtualKey)->header()->logicalIndex(0), 1);
+    QCOMPARE(window_->List(TableKind::VirtualKey)->header()->logicalIndex(1), 0);
+    QCOMPARE(HeaderText(window_->List(TableKind::Ascii), 1), QStringLiteral("CHAR"));
+    QCOMPARE(HeaderText(window_->List(TableKind::VirtualKey), 3), QStringLiteral("Description"));
   }
 
   // The CHAR columns are centred, cells and header alike; every other column is left-aligned.
   void onlyCharColumnsAreCentred() {
-    for (TableList* list : {window_->lvASCII, window_->lvHTML, window_->lvVK}) {
-      const bool charTable = list != window_->lvVK;
+    for (TableList* list : {window_->List(TableKind::Ascii), window_->List(TableKind::Html), window_->List(TableKind::VirtualKey)}) {
+      const bool charTable = list != window_->List(TableKind::VirtualKey);
       for (int c = 0; c < list->model()->columnCount(); ++c) {
         const bool centred = charTable && c == 1;
         const QVariant cell = list->model()->index(0, c).data(Qt::TextAlignmentRole);
@@ -209,7 +210,7 @@ class TableListsTest : public QObject {
       ShowTable(tab);
       QCoreApplication::processEvents();
       for (int table = 1; table <= 3; ++table) {
-        QFrame* frame = table == 1 ? window_->fraCopyASCII : table == 2 ? window_->fraCopyHTML : window_->fraCopyVK;
+        QFrame* frame = table == 1 ? window_->findChild<QFrame*>("fraCopyASCII") : table == 2 ? window_->findChild<QFrame*>("fraCopyHTML") : window_->findChild<QFrame*>("fraCopyVK");
         QCOMPARE(frame->isVisibleTo(window_.get()), table == tab);
       }
     }
@@ -219,8 +220,8 @@ class TableListsTest : public QObject {
     auto visibleState = [this] {
       QList<bool> shown;
       for (const QWidget* widget : std::initializer_list<const QWidget*>{
-               window_->lvASCII, window_->lvHTML, window_->lvVK, window_->fraDisplay, window_->fraKeys,
-               window_->chkWhiteSpaces, window_->fraToolsASCIIHTML, window_->fraVKFastSearch}) {
+               window_->List(TableKind::Ascii), window_->List(TableKind::Html), window_->List(TableKind::VirtualKey), window_->findChild<QGroupBox*>("fraDisplay"), window_->findChild<QGroupBox*>("fraKeys"),
+               window_->findChild<QCheckBox*>("chkWhiteSpaces"), window_->findChild<QGroupBox*>("fraToolsASCIIHTML"), window_->findChild<QGroupBox*>("fraVKFastSearch")}) {
         shown << widget->isVisibleTo(window_.get());
       }
       return shown;
@@ -241,7 +242,7 @@ class TableListsTest : public QObject {
   void columnsWidenForALargerTableFont() {
     const QList<QList<int>> documented = {{38, 49, 38, 38, 80}, {38, 49, 67, 80}, {40, 133, 40}};
     const QList<QList<int>> numberColumns = {{0, 2, 3, 4}, {0}, {0, 2}};
-    const QList<TableList*> lists = {window_->lvASCII, window_->lvHTML, window_->lvVK};
+    const QList<TableList*> lists = {window_->List(TableKind::Ascii), window_->List(TableKind::Html), window_->List(TableKind::VirtualKey)};
     for (int t = 0; t < 3; ++t) {
       for (int c = 0; c < documented[t].size(); ++c) {
         QCOMPARE(lists[t]->columnWidth(c), ScaleFrom96Dpi(documented[t][c]));
@@ -271,7 +272,7 @@ class TableListsTest : public QObject {
         QVERIFY(list->columnWidth(c) >= ScaleFrom96Dpi(documented[t][c]));
       }
     }
-    QVERIFY(window_->lvASCII->columnWidth(4) > ScaleFrom96Dpi(80));  // BIN: "11101..." before
+    QVERIFY(window_->List(TableKind::Ascii)->columnWidth(4) > ScaleFrom96Dpi(80));  // BIN: "11101..." before
   }
 };
 

@@ -1,0 +1,91 @@
+#include "app/window_settings.h"
+
+#include <exception>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/placement.h"
+#include "lookup/copy_form_bar.h"
+#include "settings/read_rules.h"
+#include "settings/settings.h"
+#include "settings/table_font.h"
+#include "tables/ansi_qt.h"
+#include "tables/category_panel.h"
+#include "tables/table_list.h"
+#include "tables/tables_panel.h"
+
+namespace glyphwell {
+
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+
+std::string ReadText(const AppState& state, const QString& key) { return ToAnsi(ReadSetting(state, kGeneral, key)); }
+
+void ChooseCopyForm(MainWindow& window, TableKind table, const QString& key) {
+  CopyFormBar& forms = window.CopyForms();
+  forms.SetForm(table, ReadCopyIndex(ReadText(window.State(), key), forms.FormCount(table) - 1));
+}
+
+TableList* OpenedList(MainWindow& window) {
+  const int opened = static_cast<int>(window.State().OpenedTable);
+  return IsTableKind(opened) ? window.List(window.State().OpenedTable) : nullptr;
+}
+
+}  // namespace
+
+void LoadSettings(MainWindow& window) {
+  AppState& state = window.State();
+  const TableKind table = ReadOpenedTable(ReadText(state, QStringLiteral("OpenedTable")));
+  const int tab = static_cast<int>(table) - 1;
+  // Choosing the tab that is already current raises no change, yet the table switch must run.
+  if (window.Tables().currentIndex() == tab) window.SelectTable();
+  else window.Tables().setCurrentIndex(tab);
+  state.OpenedTable = table;
+
+  bool unreadable = false;
+  CategoryPanel& categories = window.CategoryBoxes();
+  for (const QString& box : categories.BoxNames()) {
+    const auto boxState = ReadCheckbox(ToAnsi(ReadSetting(state, QStringLiteral("Checkboxes"), box)));
+    if (boxState) categories.SetState(box, *boxState);
+    else unreadable = true;
+  }
+
+  window.SetCopyOnSelect(ReadSwitch(ReadText(state, QStringLiteral("AutoCopy"))));
+  window.SetMinimizeToTray(ReadSwitch(ReadText(state, QStringLiteral("MinimizeToTray"))));
+  ChooseCopyForm(window, TableKind::VirtualKey, QStringLiteral("VKCopyIndex"));
+  ChooseCopyForm(window, TableKind::Ascii, QStringLiteral("ASCIICopyIndex"));
+  ChooseCopyForm(window, TableKind::Html, QStringLiteral("HTMLCopyIndex"));
+  ApplyTableFont(state, window.Tables());
+
+  // A box state the box cannot take keeps the box as it was; say so once rather than per box.
+  if (unreadable) state.Services.ShowMessage(QStringLiteral("Error while loading settings!"), MessageIcon::Critical);
+}
+
+void RestoreSelectedItem(MainWindow& window) {
+  TableList* list = OpenedList(window);
+  if (!list) return;
+  const std::int32_t position = ReadSelectedItem(ReadText(window.State(), QStringLiteral("SelectedItem")));
+  const int rows = list->Rows().rowCount();
+  if (rows == 0) return;
+  list->SelectRow((position >= 1 && position <= rows) ? position - 1 : 0);
+}
+
+void SaveSettings(MainWindow& window) {
+  // The placement goes on its own: a failure there must not keep the options from being saved.
+  try {
+    SaveWindowPlacement(window);
+  } catch (const std::exception&) {
+  }
+  SavedOptions options;
+  const TableList* list = OpenedList(window);
+  if (list && list->SelectedRow() >= 0) options.selectedItem = list->SelectedRow() + 1;
+  options.boxes = window.CategoryBoxes().StatesInWalkOrder();
+  options.autoCopy = window.CopyOnSelect();
+  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
+    options.copyForms[static_cast<std::size_t>(table) - 1] = window.CopyForms().Form(table);
+  }
+  SaveOptions(window.State(), options);
+}
+
+}  // namespace glyphwell

@@ -1,0 +1,72 @@
+#include "lookup/copy_form_bar.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <string_view>
+
+#include "lookup/copy_forms.h"
+
+namespace glyphwell {
+
+CopyFormBar::CopyFormBar(int formWidth, QWidget* parent) : QWidget(parent) {
+  auto* holderLayout = new QHBoxLayout(this);
+  holderLayout->setContentsMargins(0, 0, 0, 0);
+  struct Names {
+    TableKind table;
+    const char* frame;
+    const char* box;
+    QString accessible;
+  };
+  // All three share the label "Copy:", and a drop-down list is otherwise announced by its value.
+  const Names names[] = {
+      {TableKind::Ascii, "fraCopyASCII", "cmbCopyASCII", tr("ASCII copy form")},
+      {TableKind::Html, "fraCopyHTML", "cmbCopyHTML", tr("HTML copy form")},
+      {TableKind::VirtualKey, "fraCopyVK", "cmbCopyVK", tr("Virtual key copy form")},
+  };
+  for (const Names& name : names) {
+    auto* frame = new QFrame(this);
+    frame->setObjectName(name.frame);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(tr("Copy:"), frame);
+    auto* box = new QComboBox(frame);
+    box->setObjectName(name.box);
+    box->setEditable(false);
+    box->setMinimumWidth(formWidth);
+    box->setAccessibleName(name.accessible);
+    label->setBuddy(box);
+    layout->addWidget(label);
+    layout->addWidget(box);
+    holderLayout->addWidget(frame);
+    const auto index = static_cast<std::size_t>(name.table) - 1;
+    frames_[index] = frame;
+    boxes_[index] = box;
+  }
+  frames_[1]->hide();
+  frames_[2]->hide();
+  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
+    for (std::string_view form : CopyFormNames(table)) {
+      Box(table)->addItem(QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size())));
+    }
+  }
+}
+
+QComboBox* CopyFormBar::Box(TableKind table) const { return boxes_[static_cast<std::size_t>(table) - 1]; }
+
+int CopyFormBar::Form(TableKind table) const { return Box(table)->currentIndex(); }
+void CopyFormBar::SetForm(TableKind table, int form) { Box(table)->setCurrentIndex(form); }
+int CopyFormBar::FormCount(TableKind table) const { return Box(table)->count(); }
+
+void CopyFormBar::ShowFor(TableKind table) {
+  // The outgoing frame goes first: with two frames shown at once, even for a moment, the copy form
+  // no longer fits the toolbar, which then moves it behind its extension button for good.
+  for (std::size_t index = 0; index < frames_.size(); ++index) {
+    if (static_cast<int>(index) + 1 != static_cast<int>(table)) frames_[index]->hide();
+  }
+  frames_[static_cast<std::size_t>(table) - 1]->show();
+}
+
+}  // namespace glyphwell

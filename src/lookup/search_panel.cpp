@@ -1,0 +1,187 @@
+#include "lookup/search_panel.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "lookup/fast_search.h"
+
+namespace glyphwell {
+
+namespace {
+
+const QColor kKeyHeldColour(0, 255, 0);
+constexpr int kVkAlt = 18;
+
+// The first character of a text, surrogate pairs kept whole.
+QString FirstCharacter(const QString& text) {
+  if (text.isEmpty()) return {};
+  return text.left(text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1);
+}
+
+bool IsOneCharacter(const QString& text) { return !text.isEmpty() && FirstCharacter(text).size() == text.size(); }
+
+void SetBoxColours(QLineEdit* box, const QColor& base, const QColor& text) {
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
+  box->setPalette(palette);
+}
+
+// The same physical key on press and release, whatever Shift did to its character meanwhile.
+int KeyIdentity(const QKeyEvent* event) {
+  return event->nativeScanCode() != 0 ? -static_cast<int>(event->nativeScanCode()) : event->key();
+}
+
+QLineEdit* MakeSearchBox(QWidget* parent, const char* name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setMaxLength(1);
+  box->setAlignment(Qt::AlignCenter);
+  QFont font = box->font();
+  font.setPointSizeF(9.75);
+  box->setFont(font);
+  return box;
+}
+
+}  // namespace
+
+SearchPanel::SearchPanel(QWidget* parent) : QObject(parent) {
+  characterFrame_ = new QGroupBox(tr("&Fast Search (Hotkey: F3)"), parent);
+  characterFrame_->setObjectName("fraToolsASCIIHTML");
+  auto* charLayout = new QVBoxLayout(characterFrame_);
+  auto* charLabel = new QLabel(tr("Type or paste any character:"), characterFrame_);
+  charLabel->setWordWrap(true);
+  characterFrame_->setAccessibleName(characterFrame_->title().remove(QLatin1Char('&')));
+  characterBox_ = MakeSearchBox(characterFrame_, "txtFastSearchASCIIHTML");
+  characterBox_->setAccessibleName(tr("Search by character"));
+  auto* paste = new QPushButton(tr("&Paste from Clipboard"), characterFrame_);
+  paste->setObjectName("cmdPasteFastSearchASCIIHTML");
+  charLayout->addWidget(charLabel);
+  charLayout->addWidget(characterBox_);
+  charLayout->addWidget(paste);
+
+  keyFrame_ = new QGroupBox(tr("&Fast Search (Hotkey: F3)"), parent);
+  keyFrame_->setObjectName("fraVKFastSearch");
+  auto* keyLayout = new QVBoxLayout(keyFrame_);
+  auto* keyLabel = new QLabel(tr("Click on textbox and press a key"), keyFrame_);
+  keyLabel->setWordWrap(true);
+  keyFrame_->setAccessibleName(keyFrame_->title().remove(QLatin1Char('&')));
+  keyBox_ = MakeSearchBox(keyFrame_, "txtVKSEARCH");
+  keyBox_->setAccessibleName(tr("Search by key"));
+  // The Menu key is a key to look up here; as a context-menu request the menu would take it.
+  keyBox_->setContextMenuPolicy(Qt::PreventContextMenu);
+  keyLayout->addWidget(keyLabel);
+  keyLayout->addWidget(keyBox_);
+
+  delay_ = new QTimer(this);
+  delay_->setObjectName("tmrDoIt");
+  delay_->setInterval(10);
+  delay_->setSingleShot(true);
+
+  characterBox_->installEventFilter(this);
+  keyBox_->installEventFilter(this);
+  connect(characterBox_, &QLineEdit::textChanged, this, &SearchPanel::OnCharacterChange);
+  connect(paste, &QPushButton::clicked, this, &SearchPanel::OnPaste);
+  // The key box never keeps a character: a key is what it searches, not a text.
+  connect(keyBox_, &QLineEdit::textChanged, this, [this] {
+    if (!keyBox_->text().isEmpty()) keyBox_->clear();
+  });
+  connect(delay_, &QTimer::timeout, this, [this] {
+    delay_->stop();
+    emit delayedSearch(pendingTable_, pendingCode_);
+  });
+}
+
+void SearchPanel::ArmDelayedSearch(TableKind table, Code code) {
+  pendingTable_ = table;
+  pendingCode_ = code;
+  delay_->start();
+}
+
+// A key typed in a list sends the focus to a box and waits for tmrDoIt; a second key typed fast
+// lands in the box and searches at once. The earlier key's search must not follow and select
+// another row than the box shows.
+void SearchPanel::CancelDelayedSearch() { delay_->stop(); }
+
+void SearchPanel::FocusBox(TableKind table) {
+  QLineEdit* box = table == TableKind::VirtualKey ? keyBox_ : characterBox_;
+  if (box->isVisible() && box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+}
+
+// Every change leaves the text selected, so the next character typed replaces it.
+void SearchPanel::OnCharacterChange() {
+  const QString text = characterBox_->text();
+  if (IsOneCharacter(text)) emit characterSearched(SearchCodeOf(text));
+  characterBox_->selectAll();
+}
+
+void SearchPanel::OnPaste() {
+  const QString first = FirstCharacter(QGuiApplication::clipboard()->text());
+  if (first.isEmpty()) return;
+  // Pasting the character already there still searches and copies again, as the button promises.
+  if (characterBox_->text() == first) OnCharacterChange();
+  else characterBox_->setText(first);
+}
+
+bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == characterBox_) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease) {
+      // After the box's own handling, which would otherwise place the cursor over the selection.
+      QTimer::singleShot(0, characterBox_, &QLineEdit::selectAll);
+      characterBox_->selectAll();
+    }
+  } else if (watched == keyBox_) {
+    switch (event->type()) {
+      case QEvent::KeyPress: OnKeyDown(static_cast<QKeyEvent*>(event)); break;
+      case QEvent::KeyRelease: OnKeyUp(static_cast<QKeyEvent*>(event)); break;
+      case QEvent::FocusOut:  // a key that took the focus away
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) OnAltTakenByMenuBar();
+        held_.clear();
+        ShowKeyReleased();
+        break;
+      default: break;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void SearchPanel::OnKeyDown(const QKeyEvent* event) {
+  held_.insert(KeyIdentity(event), VirtualKeyOf(event));
+  SetBoxColours(keyBox_, kKeyHeldColour, Qt::black);
+}
+
+// Back to the palette both boxes inherit, so a later change of theme still reaches this box.
+void SearchPanel::ShowKeyReleased() { keyBox_->setPalette(QPalette()); }
+
+void SearchPanel::OnKeyUp(const QKeyEvent* event) {
+  if (event->isAutoRepeat()) return;  // the key is still held
+  // A key pressed elsewhere, say Down in the key list, sends the focus here before its release
+  // arrives; it was not pressed in this box and finds nothing.
+  if (!held_.remove(KeyIdentity(event))) return;
+  if (const int vk = VirtualKeyOf(event); vk != 0) {
+    CancelDelayedSearch();
+    emit keySearched(static_cast<Code>(vk));
+  }
+  if (held_.isEmpty()) ShowKeyReleased();
+}
+
+// Alt let go alone hands the keyboard to the menu bar, which takes the focus before the release
+// reaches this box: that release is the Alt key's, and it still finds its row.
+void SearchPanel::OnAltTakenByMenuBar() {
+  for (const int vk : std::as_const(held_)) {
+    if (vk == kVkAlt) {
+      emit keySearched(static_cast<Code>(vk));
+      return;
+    }
+  }
+}
+
+}  // namespace glyphwell

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+#include "tables/table_kind.h"
+
+class QEvent;
+class QGroupBox;
+class QKeyEvent;
+class QLineEdit;
+class QTimer;
+class QWidget;
+
+namespace glyphwell {
+
+// The two fast searches: a character box with its paste button for the character tables, and a
+// key box for the key table, each in a frame of its own that the window lays out. They report what
+// is searched as a code; which list it is searched in is the window's business.
+class SearchPanel : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SearchPanel(QWidget* parent);
+
+  QGroupBox* CharacterFrame() const { return characterFrame_; }
+  QGroupBox* KeyFrame() const { return keyFrame_; }
+
+  // The search of a key typed in a list waits for tmrDoIt so that the list has acted on the key
+  // first; a later key within the delay replaces the earlier one.
+  void ArmDelayedSearch(TableKind table, Code code);
+  void CancelDelayedSearch();
+  Code PendingCode() const { return pendingCode_; }  // what tmrDoIt searches for next
+
+  // Takes the focus to the search box of the table, when it can take it.
+  void FocusBox(TableKind table);
+
+ signals:
+  void characterSearched(glyphwell::Code code);  // a character typed or pasted in the box
+  void keySearched(glyphwell::Code code);        // a key pressed and let go in the key box
+  void delayedSearch(glyphwell::TableKind table, glyphwell::Code code);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void OnCharacterChange();
+  void OnPaste();
+  void OnKeyDown(const QKeyEvent* event);
+  void OnKeyUp(const QKeyEvent* event);
+  void OnAltTakenByMenuBar();
+  void ShowKeyReleased();
+
+  QGroupBox* characterFrame_ = nullptr;
+  QLineEdit* characterBox_ = nullptr;
+  QGroupBox* keyFrame_ = nullptr;
+  QLineEdit* keyBox_ = nullptr;
+  QTimer* delay_ = nullptr;  // tmrDoIt
+  TableKind pendingTable_{};
+  Code pendingCode_ = 0;
+  QHash<int, int> held_;  // the keys down in the key box: identity -> the virtual-key code of the press
+};
+
+}  // namespace glyphwell

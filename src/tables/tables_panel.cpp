@@ -1,0 +1,38 @@
+#include "tables/tables_panel.h"
+
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "tables/table_list.h"
+#include "tables/table_lists.h"
+
+namespace glyphwell {
+
+TablesPanel::TablesPanel(QWidget* parent) : QTabWidget(parent) {
+  setObjectName("tsTableSelect");
+  // Each list has its own frame; a second one around the page only costs a repaint of the whole
+  // page area on every table switch.
+  setDocumentMode(true);
+  const std::pair<TableKind, QString> tabs[] = {
+      {TableKind::Ascii, tr("&ASCII Codes")},
+      {TableKind::Html, tr("H&TML Codes")},
+      {TableKind::VirtualKey, tr("&Virtual Key Codes")},
+  };
+  for (const auto& [table, caption] : tabs) {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    addTab(page, caption);
+    TableList* list = CreateTableList(table, page);
+    layout->addWidget(list);
+    lists_[static_cast<std::size_t>(table) - 1] = list;
+  }
+}
+
+TableList* TablesPanel::List(TableKind table) const {
+  const int index = static_cast<int>(table) - 1;
+  return IsTableKind(static_cast<int>(table)) ? lists_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace glyphwell

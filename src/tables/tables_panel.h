@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTabWidget>
+
+#include <array>
+
+#include "tables/table_kind.h"
+
+namespace glyphwell {
+
+class TableList;
+
+// The tab strip with the three tables' lists, one on each page, in table order.
+class TablesPanel : public QTabWidget {
+  Q_OBJECT
+
+ public:
+  explicit TablesPanel(QWidget* parent = nullptr);
+
+  TableList* List(TableKind table) const;
+  const std::array<TableList*, 3>& Lists() const { return lists_; }
+
+ private:
+  std::array<TableList*, 3> lists_{};  // ASCII, HTML, keys
+};
+
+}  // namespace glyphwell
