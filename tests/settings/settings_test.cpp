@@ -196,8 +196,26 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QVERIFY(services_.messages.empty());
   }
 
-  void folderWithoutFile_reportsAndStartsOnReadDefaults() {
+  // A program folder that takes no file sends the settings to the user's configuration folder,
+  // made as needed; nothing goes beside the program.
+  void folderThatTakesNoFile_usesTheUsersConfigFolder() {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->filePath(QStringLiteral("config"))));
     MainWindow& window = Start(dir_->filePath(QStringLiteral("no/such/folder")));
+    qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY(services_.messages.empty());
+    QCOMPARE(state_->SettingsPath, dir_->filePath(QStringLiteral("config/glyphwell/settings.ini")));
+    window.tsTableSelect->setCurrentIndex(2);
+    ExitProgram(window);
+    QCOMPARE(GetProfileString(state_->SettingsPath.toStdString(), "General", "OpenedTable"), std::string("3"));
+    QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("no"))));
+  }
+
+  void noFolderTakesTheFile_reportsAndStartsOnReadDefaults() {
+    // Neither the program's folder nor the configuration folder (under a plain file) can be made.
+    Put("");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path() + QStringLiteral("/config")));
+    MainWindow& window = Start(dir_->filePath(QStringLiteral("no/such/folder")));
+    qunsetenv("XDG_CONFIG_HOME");
     QVERIFY(!services_.messages.empty());
     QCOMPARE(services_.messages.front().text, QStringLiteral("Error while creating settings file!"));
     QCOMPARE(services_.messages.front().icon, MessageIcon::Critical);
