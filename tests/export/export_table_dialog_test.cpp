@@ -221,6 +221,7 @@ class ExportTableDialogTest : public QObject {
   void settingsElsewhereProposeTheDocumentsFolder() {
     QTemporaryDir home;
     const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
     state_->SettingsPath = home.path() + "/.config/glyphwell/settings.ini";
@@ -230,7 +231,7 @@ class ExportTableDialogTest : public QObject {
     QVERIFY(QDir(home.path()).mkdir("Documents"));
     QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
     qputenv("HOME", oldHome);
-    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", oldConfig);
     QCOMPARE(services_.proposedPaths,
              (QStringList{home.path() + "/vktable.txt", home.path() + "/Documents/vktable.txt"}));
   }

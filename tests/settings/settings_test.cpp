@@ -199,9 +199,10 @@ class SettingsTest : public QObject, protected ProgramFolder {
   // A program folder that takes no file sends the settings to the user's configuration folder,
   // made as needed; nothing goes beside the program.
   void folderThatTakesNoFile_usesTheUsersConfigFolder() {
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->filePath(QStringLiteral("config"))));
     MainWindow& window = Start(dir_->filePath(QStringLiteral("no/such/folder")));
-    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", oldConfig);
     QVERIFY(services_.messages.empty());
     QCOMPARE(state_->SettingsPath, dir_->filePath(QStringLiteral("config/glyphwell/settings.ini")));
     window.tsTableSelect->setCurrentIndex(2);
@@ -213,9 +214,10 @@ class SettingsTest : public QObject, protected ProgramFolder {
   void noFolderTakesTheFile_reportsAndStartsOnReadDefaults() {
     // Neither the program's folder nor the configuration folder (under a plain file) can be made.
     Put("");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path() + QStringLiteral("/config")));
     MainWindow& window = Start(dir_->filePath(QStringLiteral("no/such/folder")));
-    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", oldConfig);
     QVERIFY(!services_.messages.empty());
     QCOMPARE(services_.messages.front().text, QStringLiteral("Error while creating settings file!"));
     QCOMPARE(services_.messages.front().icon, MessageIcon::Critical);
