@@ -8,6 +8,9 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Glyphwell"));
+  // The desktop entry's id (the install rules' GLYPHWELL_APP_ID): Wayland compositors find the
+  // window's entry and icon by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.glyphwell"));
   // The program ends through ExitProgram alone: closing the converter while the main window
   // sits in the tray must not end it unsaved.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -48,7 +48,7 @@ std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) 
   state.AppFolder = QDir::toNativeSeparators(programFolder);
   // A root folder already ends in its separator.
   if (!state.AppFolder.endsWith(QDir::separator())) state.AppFolder += QDir::separator();
-  state.SettingsPath = state.AppFolder + QStringLiteral("settings.ini");
+  state.SettingsPath = ChooseSettingsPath(state.AppFolder);
   if (!FileExists(state.SettingsPath)) WriteDefaultSettings(state);
 
   auto window = std::make_unique<MainWindow>(state);

@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <sstream>
@@ -32,6 +34,16 @@ QRadioButton* AddOption(QWidget* parent, const QString& text, const char* name) 
   auto* option = new QRadioButton(text, parent);
   option->setObjectName(name);
   return option;
+}
+
+// Beside the program while the settings live there too; otherwise the program's folder is no place
+// of the user's (/usr/bin), and the documents folder, or the home folder without one, is.
+QString ExportFolder(const AppState& state) {
+  if (state.SettingsPath == state.AppFolder + QStringLiteral("settings.ini")) return state.AppFolder;
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  folder = QDir::toNativeSeparators(folder);
+  return folder.endsWith(QDir::separator()) ? folder : folder + QDir::separator();
 }
 
 }  // namespace
@@ -208,7 +220,7 @@ ExportChoices ExportTableDialog::Choices() const {
 void ExportTableDialog::ExportTable() {
   const bool html = optHTML->isChecked();
   const int table = cmbTableType->currentIndex();
-  const QString proposed = state_.AppFolder + QString::fromStdString(ExportFileName(table, html));
+  const QString proposed = ExportFolder(state_) + QString::fromStdString(ExportFileName(table, html));
   DesktopServices& services = state_.Services;
   const QString fileName = services.AskSaveFile(this, proposed, html ? QStringLiteral("*.html") : QStringLiteral("*.txt"));
   if (fileName.isEmpty()) return;

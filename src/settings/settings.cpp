@@ -1,13 +1,17 @@
 #include "settings/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 #include <exception>
 #include <filesystem>
 
 #include "files/file_writer.h"
 #include "settings/profile_file.h"
+#include "settings/settings_location.h"
 #include "tables/ansi_qt.h"
 
 namespace glyphwell {
@@ -49,9 +53,25 @@ void WriteSetting(const AppState& state, const QString& section, const QString& 
 }
 
 void WriteDefaultSettings(const AppState& state) {
-  if (WriteFileContent(NativePath(state.AppFolder + QStringLiteral("settings.ini")), DefaultSettingsText())) {
+  // A folder that cannot be made shows as the write's own failure.
+  QDir().mkpath(QFileInfo(state.SettingsPath).absolutePath());
+  if (WriteFileContent(NativePath(state.SettingsPath), DefaultSettingsText())) {
     state.Services.ShowMessage(QStringLiteral("Error while creating settings file!"), MessageIcon::Critical);
   }
+}
+
+QString ChooseSettingsPath(const QString& appFolder) {
+  SettingsPlaces places;
+#ifdef GLYPHWELL_PACKAGE_BUILD
+  places.packageBuild = true;
+#endif
+  places.programFolder = NativePath(appFolder);
+  const QFileInfo beside(appFolder + QStringLiteral("settings.ini"));
+  places.fileBesideProgram = beside.exists() && !beside.isDir();
+  places.programFolderWritable = ::access(QFile::encodeName(appFolder).constData(), W_OK) == 0;
+  places.xdgConfigHome = qgetenv("XDG_CONFIG_HOME").toStdString();
+  places.home = QFile::encodeName(QDir::homePath()).toStdString();
+  return QDir::toNativeSeparators(QFile::decodeName(ChooseSettingsFile(places).native().c_str()));
 }
 
 void SaveOptions(const AppState& state, const SavedOptions& options) {

@@ -16,7 +16,11 @@ bool FileExists(const QString& path);
 // The settings file, key by key at the moment of use: nothing of it is kept in memory.
 QString ReadSetting(const AppState& state, const QString& section, const QString& key);
 void WriteSetting(const AppState& state, const QString& section, const QString& key, const QString& value);
+// Makes the settings file's folder as needed.
 void WriteDefaultSettings(const AppState& state);
+
+// The settings file for a program run from appFolder (ending in a separator), chosen once at start.
+QString ChooseSettingsPath(const QString& appFolder);
 
 // What the window leaves in the file at shutdown, beside its placement.
 struct SavedOptions {

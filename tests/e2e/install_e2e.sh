@@ -8,7 +8,10 @@ stage="$out/install_e2e"
 rm -rf "$stage"
 
 DESTDIR="$stage/root" cmake --install "$build" --prefix /usr >/dev/null
-expected=(usr/bin/glyphwell usr/share/applications/glyphwell.desktop usr/share/icons/hicolor/scalable/apps/glyphwell.svg)
+entry=usr/share/applications/org.example.glyphwell.desktop
+expected=(usr/bin/glyphwell "$entry" usr/share/icons/hicolor/scalable/apps/glyphwell.svg
+  usr/share/metainfo/org.example.glyphwell.metainfo.xml usr/share/man/man1/glyphwell.1.gz
+  usr/share/doc/glyphwell/copyright usr/share/doc/glyphwell/changelog.gz)
 for size in 16 22 24 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/glyphwell.png"); done
 for file in "${expected[@]}"; do
   [ -s "$stage/root/$file" ] || { echo "the package layout lacks $file"; exit 1; }
@@ -16,7 +19,8 @@ done
 [ -x "$stage/root/usr/bin/glyphwell" ] || { echo "the installed program is not executable"; exit 1; }
 extra=$(cd "$stage/root" && find . -type f | sed 's|^\./||' | sort | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
 [ -z "$extra" ] || { echo "the package layout installs more than it should: $extra"; exit 1; }
-grep -qx 'Exec=glyphwell' "$stage/root/usr/share/applications/glyphwell.desktop" ||
+gzip -t "$stage/root/usr/share/man/man1/glyphwell.1.gz" || { echo "the man page is no gzip file"; exit 1; }
+grep -qx 'Exec=glyphwell' "$stage/root/$entry" ||
   { echo "a package's entry should start the program from PATH"; exit 1; }
 
 # Desktop entry rules: inside the quotes \ " ` $ take a backslash, then the value's own escape

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A program folder that takes no new file, holding a settings.ini its user may write: every option
 # changed in a run comes back on the next start, the window's place, a row number of another length
-# and keys the file lacked included, and nothing else appears in the folder. Run as root, the
+# and keys the file lacked included, and nothing else appears in the folder. Without the file, the
+# options go to the user's configuration folder instead, with no error at start. Run as root, the
 # program runs as another user, since root creates files in any folder.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -19,9 +20,11 @@ printf '%s\r\n' '[General]' 'MinimizeToTray=1' 'OpenedTable=1' 'autocopy=1' 'Sel
   'chkWhiteSpaces=0' 'chkNumbers=1' >"$ini"
 
 run_as=()
+config=$(mktemp -d)  # the user's XDG_CONFIG_HOME
+user_ini="$config/cfg/glyphwell/settings.ini"
 if [ "$(id -u)" -eq 0 ]; then
   user=65534
-  chown "$user:$user" "$ini"
+  chown "$user:$user" "$ini" "$config"
   chmod 755 "$work"  # root's folder: the user may read and enter it, not add to it
   home=$(mktemp -d)
   chown "$user:$user" "$home"
@@ -30,12 +33,12 @@ if [ "$(id -u)" -eq 0 ]; then
   cookie="$home/Xauthority"
   cp "$XAUTHORITY" "$cookie"
   chown "$user:$user" "$cookie"
-  trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work" "$home"' EXIT
+  trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work" "$home" "$config"' EXIT
   run_as=(setpriv --reuid="$user" --regid="$user" --clear-groups
     env HOME="$home" XDG_RUNTIME_DIR="$home" XAUTHORITY="$cookie")
 else
   chmod 555 "$work"
-  trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; chmod 755 "$work"; rm -rf "$work"' EXIT
+  trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; chmod 755 "$work"; rm -rf "$work" "$config"' EXIT
 fi
 if "${run_as[@]}" sh -c "touch '$work/probe'" 2>/dev/null; then
   echo "the program folder takes new files here: nothing to test"
@@ -47,7 +50,7 @@ window_place() {  # window id; prints "X,Y"
 }
 
 launch_as_user() {  # sets $pid
-  "${run_as[@]}" "$work/glyphwell" &
+  "${run_as[@]}" env XDG_CONFIG_HOME="$config/cfg" "$work/glyphwell" &
   pid=$!
 }
 
@@ -92,3 +95,26 @@ exit_via_file_menu "$win" "$pid" || fail "the program did not end on File, Exit"
 pid=
 [ "$(cat "$ini")" = "$first" ] || { diff <(echo "$first") "$ini" || true; fail "the second run did not keep every option"; }
 echo "every option came back from a read-only folder"
+
+# The same folder without its settings.ini: the default file goes to the user's configuration
+# folder, made on the way, with no message at start, and the options come back from there.
+if [ "$(id -u)" -eq 0 ]; then rm "$ini"; else chmod 755 "$work"; rm "$ini"; chmod 555 "$work"; fi
+launch_as_user
+await_main_window
+sleep 1
+[ -z "$(xdotool search --onlyvisible --name '^Glyphwell$' 2>/dev/null)" ] || fail "a message box came up at start"
+[ -f "$user_ini" ] || fail "no default file in the user's configuration folder"
+xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+xdotool key alt+t
+sleep 0.5
+exit_via_file_menu "$win" "$pid" || fail "the program did not end on File, Exit"
+pid=
+[ "$(ls -A "$work")" = "glyphwell" ] || fail "files beside the program: $(ls -A "$work")"
+grep -q $'^OpenedTable=2\r$' "$user_ini" || fail "the opened table was not saved in $user_ini"
+launch_as_user
+await_main_window
+sleep 1
+exit_via_file_menu "$win" "$pid" || fail "the program did not end on File, Exit"
+pid=
+grep -q $'^OpenedTable=2\r$' "$user_ini" || fail "the opened table did not come back from $user_ini"
+echo "without a file beside the program, the options live in the user's configuration folder"

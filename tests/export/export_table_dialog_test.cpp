@@ -62,6 +62,7 @@ class ExportTableDialogTest : public QObject {
     services_ = FakeServices();
     state_ = std::make_unique<AppState>(services_);
     state_->AppFolder = folder_->path() + QDir::separator();
+    state_->SettingsPath = state_->AppFolder + "settings.ini";
     window_ = BuildShownWindow(*state_);
   }
 
@@ -215,6 +216,26 @@ class ExportTableDialogTest : public QObject {
     QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
     QCOMPARE(services_.proposedPaths.last(), state_->AppFolder + "htmltable.html");
     QCOMPARE(services_.filters.last(), QStringLiteral("*.html"));
+  }
+
+  // Settings kept in the user's folder mean a program folder that is not the user's: the documents
+  // folder is proposed, or the home folder when there is none.
+  void settingsElsewhereProposeTheDocumentsFolder() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+    state_->SettingsPath = home.path() + "/.config/glyphwell/settings.ini";
+    ShowTable(3);
+    auto dialog = OpenDialog();
+    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    QVERIFY(QDir(home.path()).mkdir("Documents"));
+    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    QCOMPARE(services_.proposedPaths,
+             (QStringList{home.path() + "/vktable.txt", home.path() + "/Documents/vktable.txt"}));
   }
 
   void finishedExportAsksToOpenAndCloses_data() {

@@ -15,6 +15,7 @@
 #include "services/desktop_services.h"
 #include "app/startup.h"
 #include "read_only_folder.h"
+#include "settings/profile_file.h"
 #include "support/program_folder.h"
 #include "support/list_rows.h"
 
@@ -136,15 +137,18 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     ReadOnlyFolder readOnly(dir_->path());
     if (!readOnly.Ok()) QSKIP("no way to make a folder read-only here: not root, no chattr or not ext4");
 
+    // Without a file beside the program, the user's configuration folder takes the settings.
+    QTemporaryDir config;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     MainWindow& window = Start();
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    QVERIFY(services_.messages.empty());
     if (withFile) {
-      QVERIFY(services_.messages.empty());
       QCOMPARE(state_->OpenedTable, TableKind::Html);
       QVERIFY(!Box("chkSymbols")->isChecked());
     } else {
-      QVERIFY(!services_.messages.empty());
-      QCOMPARE(services_.messages.front().text, QStringLiteral("Error while creating settings file!"));
-      VerifyOnlyReadErrorsAfter(1);
+      QCOMPARE(state_->SettingsPath, config.filePath(QStringLiteral("glyphwell/settings.ini")));
     }
     const std::size_t before = services_.messages.size();
     window.Tables().setCurrentIndex(2);
@@ -155,12 +159,14 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     const bool copy = window.findChild<QAction*>("mnuCopyOnSelect")->isChecked();
     ExitProgram(window);
 
-    VerifyOnlyReadErrorsAfter(before);
-    if (withFile) QVERIFY(services_.messages.size() == before);
+    QVERIFY(services_.messages.size() == before);
     // The folder takes no new file, so no temporary file either: the file is written where it
     // stands, new keys (the window's place) and values of another length included.
     QCOMPARE(FolderEntries(), withFile ? QStringList{QStringLiteral("settings.ini")} : QStringList{});
-    if (!withFile) return;
+    if (!withFile) {
+      QCOMPARE(GetProfileString(state_->SettingsPath.toStdString(), "General", "OpenedTable"), std::string("3"));
+      return;
+    }
     QVERIFY(Content().contains("\r\nXfrmMain="));
     MainWindow& again = Start();
     QVERIFY(services_.messages.size() == before);

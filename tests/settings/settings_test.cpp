@@ -198,8 +198,28 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QVERIFY(services_.messages.empty());
   }
 
-  void folderWithoutFile_reportsAndStartsOnReadDefaults() {
+  // A program folder that takes no file sends the settings to the user's configuration folder,
+  // made as needed; nothing goes beside the program.
+  void folderThatTakesNoFile_usesTheUsersConfigFolder() {
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->filePath(QStringLiteral("config"))));
     MainWindow& window = Start(dir_->filePath(QStringLiteral("no/such/folder")));
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    QVERIFY(services_.messages.empty());
+    QCOMPARE(state_->SettingsPath, dir_->filePath(QStringLiteral("config/glyphwell/settings.ini")));
+    window.Tables().setCurrentIndex(2);
+    ExitProgram(window);
+    QCOMPARE(GetProfileString(state_->SettingsPath.toStdString(), "General", "OpenedTable"), std::string("3"));
+    QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("no"))));
+  }
+
+  void noFolderTakesTheFile_reportsAndStartsOnReadDefaults() {
+    // Neither the program's folder nor the configuration folder (under a plain file) can be made.
+    Put("");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path() + QStringLiteral("/config")));
+    MainWindow& window = Start(dir_->filePath(QStringLiteral("no/such/folder")));
+    qputenv("XDG_CONFIG_HOME", oldConfig);
     QVERIFY(!services_.messages.empty());
     QCOMPARE(services_.messages.front().text, QStringLiteral("Error while creating settings file!"));
     QCOMPARE(services_.messages.front().icon, MessageIcon::Critical);
