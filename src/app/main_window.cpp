@@ -16,7 +16,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -110,11 +109,10 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   auto* central = new QWidget(this);
   auto* layout = new QHBoxLayout(central);
   tables_ = new TablesPanel(this);
-  for (TableList* list : tables_->Lists()) {
-    connect(list, &TableList::clicked, this, &MainWindow::OnListItemClick);
-    PrepareSortHeader(list);
-    connect(list->header(), &QHeaderView::sectionClicked, this, [this](int logicalIndex) { SortByHeader(logicalIndex + 1); });
-  }
+  for (TableList* list : tables_->Lists()) PrepareSortHeader(list);
+  connect(tables_, &TablesPanel::rowClicked, this, &MainWindow::OnListItemClick);
+  // Only the table on show has a header to click.
+  connect(tables_, &TablesPanel::headerClicked, this, [this](TableKind, int column) { SortByHeader(column); });
   connect(tables_, &QTabWidget::currentChanged, this, &MainWindow::SelectTable);
   layout->addWidget(tables_, 1);
   layout->addWidget(CreateOptionsPanel(), 0);

@@ -1,5 +1,6 @@
 #include "tables/tables_panel.h"
 
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -27,6 +28,9 @@ TablesPanel::TablesPanel(QWidget* parent) : QTabWidget(parent) {
     TableList* list = CreateTableList(table, page);
     layout->addWidget(list);
     lists_[static_cast<std::size_t>(table) - 1] = list;
+    connect(list, &TableList::clicked, this, [this, table] { emit rowClicked(table); });
+    connect(list->header(), &QHeaderView::sectionClicked, this,
+            [this, table](int logicalIndex) { emit headerClicked(table, logicalIndex + 1); });
   }
 }
 

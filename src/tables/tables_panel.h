@@ -20,6 +20,10 @@ class TablesPanel : public QTabWidget {
   TableList* List(TableKind table) const;
   const std::array<TableList*, 3>& Lists() const { return lists_; }
 
+ signals:
+  void rowClicked(glyphwell::TableKind table);
+  void headerClicked(glyphwell::TableKind table, int column);  // column counted from 1
+
  private:
   std::array<TableList*, 3> lists_{};  // ASCII, HTML, keys
 };
