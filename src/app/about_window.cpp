@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/desktop.h"
-#include "app/pictures.h"
-#include "app/twips.h"
 #include "product.h"
+#include "services/desktop.h"
 #include "services/desktop_services.h"
+#include "services/pictures.h"
+#include "services/twips.h"
 
 namespace glyphwell {
 

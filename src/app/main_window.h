@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "app/app_state.h"
+#include "services/app_state.h"
 #include "tables/categories.h"
 #include "tables/table_kind.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/placement_rules.h"
-#include "app/twips.h"
+#include "services/twips.h"
 #include "settings/settings.h"
 #include "tables/ansi_qt.h"
 

@@ -14,7 +14,7 @@
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
-#include "app/desktop.h"
+#include "services/desktop.h"
 
 namespace glyphwell {
 

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-#include "app/pictures.h"
-#include "app/twips.h"
 #include "product.h"
+#include "services/pictures.h"
+#include "services/twips.h"
 
 namespace glyphwell {
 

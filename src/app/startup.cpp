@@ -9,14 +9,14 @@
 #include <QWindow>
 #include <QTreeView>
 
-#include "app/desktop.h"
 #include "app/main_window.h"
 #include "app/placement.h"
 #include "app/splash_window.h"
 #include "app/tray.h"
+#include "app/window_settings.h"
+#include "services/desktop.h"
 #include "settings/settings.h"
 #include "tables/table_list.h"
-#include "app/window_settings.h"
 
 namespace glyphwell {
 

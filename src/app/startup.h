@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/app_state.h"
+#include "services/app_state.h"
 
 namespace glyphwell {
 

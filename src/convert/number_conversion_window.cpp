@@ -18,12 +18,12 @@
 
 #include <limits>
 
-#include "app/desktop.h"
-#include "app/pictures.h"
 #include "convert/number_input.h"
 #include "convert/number_text.h"
 #include "convert/parse_in_base.h"
 #include "lookup/clipboard.h"
+#include "services/desktop.h"
+#include "services/pictures.h"
 #include "tables/ansi_qt.h"
 
 namespace glyphwell {

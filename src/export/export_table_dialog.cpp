@@ -14,10 +14,10 @@
 
 #include <sstream>
 
-#include "app/app_state.h"
-#include "tables/category_panel.h"
 #include "export/export_file.h"
+#include "services/app_state.h"
 #include "tables/categories.h"
+#include "tables/category_panel.h"
 
 namespace glyphwell {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state.h"
+#include "services/app_state.h"
 
 namespace glyphwell {
 

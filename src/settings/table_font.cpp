@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/app_state.h"
+#include "services/app_state.h"
 #include "settings/read_rules.h"
 #include "settings/settings.h"
 #include "tables/ansi_qt.h"

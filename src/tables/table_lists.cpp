@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/twips.h"
+#include "services/twips.h"
 #include "tables/ansi_qt.h"
 #include "tables/table_data.h"
 #include "tables/table_list.h"

@@ -15,13 +15,13 @@
 #include <QTest>
 #include <QTreeView>
 
-#include "app/desktop.h"
 #include "app/main_window.h"
-#include "tables/tables_panel.h"
-#include "tables/table_list.h"
 #include "app/placement.h"
-#include "app/twips.h"
+#include "services/desktop.h"
+#include "services/twips.h"
 #include "support/fake_services.h"
+#include "tables/table_list.h"
+#include "tables/tables_panel.h"
 
 using namespace glyphwell;
 

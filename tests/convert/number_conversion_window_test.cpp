@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "app/pictures.h"
 #include "convert/number_conversion_window.h"
+#include "services/pictures.h"
 #include "support/fake_services.h"
 
 using namespace glyphwell;

@@ -10,13 +10,13 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "tables/tables_panel.h"
-#include "app/twips.h"
 #include "lookup/sort.h"
-#include "tables/table_lists.h"
+#include "services/twips.h"
 #include "support/built_window.h"
-#include "support/list_rows.h"
 #include "support/fake_services.h"
+#include "support/list_rows.h"
+#include "tables/table_lists.h"
+#include "tables/tables_panel.h"
 
 using namespace glyphwell;
 

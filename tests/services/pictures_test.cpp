@@ -2,7 +2,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "app/pictures.h"
+#include "services/pictures.h"
 
 using namespace glyphwell;
 

@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "services/pictures.h"
 
 #include <QFile>
 
