@@ -1,7 +1,5 @@
 #include "services/pictures.h"
 
-#include <QFile>
-
 // Outside the namespace, as the macro requires. The resources live in a static library, whose
 // unreferenced objects the linker would otherwise drop.
 static void InitProgramResources() {
@@ -16,11 +14,9 @@ namespace glyphwell {
 
 QIcon PictureIcon(const QString& path) {
   InitProgramResources();
-  QIcon icon(path);
-  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-  const QString twin = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-  if (QFile::exists(twin)) icon.addFile(twin);
-  return icon;
+  // QIcon adds the "@2x" twin itself where a screen needs it; reading it on every screen would
+  // decode the largest pictures for nothing.
+  return QIcon(path);
 }
 
 QIcon ProgramIcon() {

@@ -102,8 +102,9 @@ TableList* CreateTableList(TableKind table, QWidget* parent) {
   header->setSectionsMovable(false);
   header->setStretchLastSection(true);
   header->moveSection(header->visualIndex(1), 0);
-  FitColumns(list, table);
-  // A table font chosen or read from the settings, or a new platform font, widens them again.
+  // Measured once the list has its font: start-up always gives it the stored table font, so a
+  // measurement with the inherited font here would only be thrown away. A table font chosen later,
+  // or a new platform font, measures them again.
   QObject::connect(list, &TableList::FontChanged, list, [list, table] { FitColumns(list, table); });
   return list;
 }

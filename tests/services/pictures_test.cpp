@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
@@ -19,15 +20,21 @@ class PicturesTest : public QObject {
     }
     QTest::newRow("splash") << QStringLiteral(":/splash/splash.png") << QSize(300, 200);
   }
+  // The test runs at pixel ratio 1 and again at 2 (QT_SCALE_FACTOR=2): the twin is read only where
+  // a screen needs it.
   void toolbarPicturesHaveTheirTwins() {
     QFETCH(QString, path);
     QFETCH(QSize, size);
     const QIcon icon = PictureIcon(path);
     QVERIFY2(!icon.isNull(), qPrintable(path));
-    QCOMPARE(icon.availableSizes(), (QList<QSize>{size, size * 2}));
     const QPixmap plain = icon.pixmap(size, 1.0);
-    const QPixmap sharp = icon.pixmap(size, 2.0);
     QCOMPARE(plain.size(), size);
+    if (qApp->devicePixelRatio() < 2) {
+      QCOMPARE(icon.availableSizes(), (QList<QSize>{size}));
+      return;
+    }
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{size, size * 2}));
+    const QPixmap sharp = icon.pixmap(size, 2.0);
     QCOMPARE(sharp.size(), size * 2);
     QCOMPARE(sharp.deviceIndependentSize(), QSizeF(size));
     // The twin is its own drawing, not the plain picture scaled up.
