@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package of this build, made by CPack as `./dev package` makes it and looked into, never
-# installed: its files, its control fields, a stripped program, and no error from lintian.
+# installed: its files, its control fields, a stripped program, a metainfo file that validates and no
+# error from lintian.
 # Usage: package_e2e.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build=$1 out=$2
@@ -32,6 +33,11 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || { echo "dependencies no
 
 dpkg-deb -x "$deb" "$stage/root"
 if readelf -S "$stage/root/usr/bin/glyphwell" | grep -q '\.debug_info'; then echo "the program keeps its debug data"; exit 1; fi
+
+# Software centres read the metainfo; one they reject hides the program there.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$stage"/root/usr/share/metainfo/*.metainfo.xml || { echo "the metainfo does not validate"; exit 1; }
+fi
 
 if command -v lintian >/dev/null; then
   report=$(lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true)
