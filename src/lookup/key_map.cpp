@@ -34,7 +34,6 @@ constexpr std::uint32_t kEvdevOffset = 8;
 constexpr int kVkCancel = 3;
 constexpr int kVkShift = 16;
 constexpr int kVkControl = 17;
-constexpr int kVkMenu = 18;
 constexpr int kVkLeftWin = 91;
 constexpr int kVkRightWin = 92;
 

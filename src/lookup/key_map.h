@@ -78,6 +78,9 @@ inline constexpr int kCancel = 0x01020001;
 inline constexpr int kSleep = 0x01020004;
 }  // namespace qtkey
 
+// The Alt key's virtual-key code, which the key box also needs when the menu bar takes Alt from it.
+inline constexpr int kVkMenu = 18;
+
 // What a key event says about its key, as the toolkit reports it on Linux. Native codes are 0
 // where the platform gives none (offscreen, synthetic events).
 struct KeyEventFields {

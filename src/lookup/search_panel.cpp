@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 
 #include "lookup/fast_search.h"
+#include "lookup/key_map.h"
 
 namespace glyphwell {
 
 namespace {
 
 const QColor kKeyHeldColour(0, 255, 0);
-constexpr int kVkAlt = 18;
 
 // The first character of a text, surrogate pairs kept whole.
 QString FirstCharacter(const QString& text) {
@@ -51,35 +51,45 @@ QLineEdit* MakeSearchBox(QWidget* parent, const char* name) {
   return box;
 }
 
+struct SearchFrame {
+  QGroupBox* frame;
+  QLineEdit* box;
+};
+
+// A search frame: the hint, wrapped to the frame's width, above the one-character box.
+SearchFrame MakeSearchFrame(QWidget* parent, const QString& caption, const char* frameName, const QString& hint,
+                            const char* boxName, const QString& boxDescription) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(frameName);
+  frame->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+  auto* layout = new QVBoxLayout(frame);
+  auto* label = new QLabel(hint, frame);
+  label->setWordWrap(true);
+  QLineEdit* box = MakeSearchBox(frame, boxName);
+  box->setAccessibleName(boxDescription);
+  layout->addWidget(label);
+  layout->addWidget(box);
+  return {frame, box};
+}
+
 }  // namespace
 
 SearchPanel::SearchPanel(QWidget* parent) : QObject(parent) {
-  characterFrame_ = new QGroupBox(tr("&Fast Search (Hotkey: F3)"), parent);
-  characterFrame_->setObjectName("fraToolsASCIIHTML");
-  auto* charLayout = new QVBoxLayout(characterFrame_);
-  auto* charLabel = new QLabel(tr("Type or paste any character:"), characterFrame_);
-  charLabel->setWordWrap(true);
-  characterFrame_->setAccessibleName(characterFrame_->title().remove(QLatin1Char('&')));
-  characterBox_ = MakeSearchBox(characterFrame_, "txtFastSearchASCIIHTML");
-  characterBox_->setAccessibleName(tr("Search by character"));
+  const QString caption = tr("&Fast Search (Hotkey: F3)");
+  const SearchFrame characters = MakeSearchFrame(parent, caption, "fraToolsASCIIHTML", tr("Type or paste any character:"),
+                                                 "txtFastSearchASCIIHTML", tr("Search by character"));
+  characterFrame_ = characters.frame;
+  characterBox_ = characters.box;
   auto* paste = new QPushButton(tr("&Paste from Clipboard"), characterFrame_);
   paste->setObjectName("cmdPasteFastSearchASCIIHTML");
-  charLayout->addWidget(charLabel);
-  charLayout->addWidget(characterBox_);
-  charLayout->addWidget(paste);
+  characterFrame_->layout()->addWidget(paste);
 
-  keyFrame_ = new QGroupBox(tr("&Fast Search (Hotkey: F3)"), parent);
-  keyFrame_->setObjectName("fraVKFastSearch");
-  auto* keyLayout = new QVBoxLayout(keyFrame_);
-  auto* keyLabel = new QLabel(tr("Click on textbox and press a key"), keyFrame_);
-  keyLabel->setWordWrap(true);
-  keyFrame_->setAccessibleName(keyFrame_->title().remove(QLatin1Char('&')));
-  keyBox_ = MakeSearchBox(keyFrame_, "txtVKSEARCH");
-  keyBox_->setAccessibleName(tr("Search by key"));
+  const SearchFrame keys = MakeSearchFrame(parent, caption, "fraVKFastSearch", tr("Click on textbox and press a key"),
+                                           "txtVKSEARCH", tr("Search by key"));
+  keyFrame_ = keys.frame;
+  keyBox_ = keys.box;
   // The Menu key is a key to look up here; as a context-menu request the menu would take it.
   keyBox_->setContextMenuPolicy(Qt::PreventContextMenu);
-  keyLayout->addWidget(keyLabel);
-  keyLayout->addWidget(keyBox_);
 
   delay_ = new QTimer(this);
   delay_->setObjectName("tmrDoIt");
@@ -177,7 +187,7 @@ void SearchPanel::OnKeyUp(const QKeyEvent* event) {
 // reaches this box: that release is the Alt key's, and it still finds its row.
 void SearchPanel::OnAltTakenByMenuBar() {
   for (const int vk : std::as_const(held_)) {
-    if (vk == kVkAlt) {
+    if (vk == kVkMenu) {
       emit keySearched(static_cast<Code>(vk));
       return;
     }
