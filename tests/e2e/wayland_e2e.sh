@@ -21,8 +21,10 @@ fail() { fail_with_screenshot wayland "FAIL: $*"; }
 # A runtime folder of its own, so the compositor's socket name cannot meet another's.
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# No on-screen keyboard over the window, no X server inside the compositor.
-printf '[core]\nxwayland=false\n[input-method]\npath=\n' >"$work/weston.ini"
+# No on-screen keyboard over the window, no X server inside the compositor, and no panel whose
+# terminal launcher a stray click could start.
+printf '[core]\nxwayland=false\n[shell]\npanel-position=none\n[input-method]\npath=\n' \
+  >"$work/weston.ini"
 weston --backend=x11-backend.so --socket=glyphwell-e2e --width=1200 --height=760 \
   --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
 compositor=$!
@@ -52,10 +54,19 @@ for _ in $(seq 100); do
 done
 [ -n "$compositor_window" ] || skip "weston opened no window: $(tail -n 3 "$work/weston.log")"
 
+# Weston moves its own pointer by the X pointer's relative motion and puts it in an absolute place
+# only when the X pointer enters its window. Its window opens under the pointer, so no entry comes
+# and Weston's pointer stays in its top-left corner wherever xdotool puts the X one. A point of
+# the screen outside the window (the screen is larger than the window) lets every move come in
+# afresh.
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+outside_compositor=("$((screen_width - 1))" "$((screen_height - 1))")
+
 # wl-paste takes the keyboard for a moment to read the clipboard; a click gives it back. The
 # compositor places the window anywhere, but always over the middle of its screen.
 give_keyboard_to_program() {
-  xdotool mousemove --window "$compositor_window" 600 400 click 1
+  xdotool mousemove --sync "${outside_compositor[@]}"
+  xdotool mousemove --sync --window "$compositor_window" 600 400 click 1
   sleep 0.5
 }
 
