@@ -35,13 +35,14 @@ int TwipsToPixels(double twips) { return glyphwell::TwipsToPixels(static_cast<in
 
 }  // namespace
 
-void RestoreWindowPlacement(MainWindow& window) {
+void RestoreWindowPlacement(MainWindow& window) { RestoreWindowPlacement(window, StoredSettings(window.State())); }
+
+void RestoreWindowPlacement(MainWindow& window, const StoredSettings& settings) {
   const QString name = window.objectName();
-  const AppState& state = window.State();
   const StoredPlacement stored{
-      ToAnsi(ReadSetting(state, kWindowPos, QStringLiteral("X") + name)),
-      ToAnsi(ReadSetting(state, kWindowPos, QStringLiteral("Y") + name)),
-      ToAnsi(ReadSetting(state, kWindowPos, QStringLiteral("WasMaximized") + name)),
+      ToAnsi(settings.Value(kWindowPos, QStringLiteral("X") + name)),
+      ToAnsi(settings.Value(kWindowPos, QStringLiteral("Y") + name)),
+      ToAnsi(settings.Value(kWindowPos, QStringLiteral("WasMaximized") + name)),
   };
   const QRect screen = PrimaryArea();
   const QSize outer = window.frameGeometry().size();  // the frame is still unknown while hidden
@@ -54,18 +55,21 @@ void RestoreWindowPlacement(MainWindow& window) {
   if (place.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
-void SaveWindowPlacement(MainWindow& window) {
+std::vector<SettingEntry> PlacementEntries(MainWindow& window) {
   const QString name = window.objectName();
-  const AppState& state = window.State();
+  std::vector<SettingEntry> entries;
   // As the window stands: maximised, minimised or hidden in the tray alike.
   if (WindowPositionsKnown()) {
     const QPoint place = window.frameGeometry().topLeft() - PrimaryArea().topLeft();
-    WriteSetting(state, kWindowPos, QStringLiteral("X") + name, QString::number(PixelsToTwips(place.x())));
-    WriteSetting(state, kWindowPos, QStringLiteral("Y") + name, QString::number(PixelsToTwips(place.y())));
+    entries.push_back(Entry(kWindowPos, QStringLiteral("X") + name, QString::number(PixelsToTwips(place.x()))));
+    entries.push_back(Entry(kWindowPos, QStringLiteral("Y") + name, QString::number(PixelsToTwips(place.y()))));
   }
-  WriteSetting(state, kWindowPos, QStringLiteral("WasMaximized") + name,
-               window.isMaximized() ? QStringLiteral("1") : QStringLiteral("0"));
+  entries.push_back(Entry(kWindowPos, QStringLiteral("WasMaximized") + name,
+                          window.isMaximized() ? QStringLiteral("1") : QStringLiteral("0")));
+  return entries;
 }
+
+void SaveWindowPlacement(MainWindow& window) { WriteSettings(window.State(), PlacementEntries(window)); }
 
 void CenterFormHorizontally(QWidget& window) {
   if (window.isMaximized()) return;

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <vector>
+
+#include "settings/settings_merge.h"
+
 class QWidget;
 
 namespace glyphwell {
 
 class MainWindow;
+class StoredSettings;
 
 // The main window's place between runs: WindowPos keys, in twips.
 void RestoreWindowPlacement(MainWindow& window);
+void RestoreWindowPlacement(MainWindow& window, const StoredSettings& stored);
 void SaveWindowPlacement(MainWindow& window);
+// The WindowPos keys as the window stands, for the save at shutdown.
+std::vector<SettingEntry> PlacementEntries(MainWindow& window);
 
 // The middle of the primary screen along one axis; a maximised window stays where it is.
 void CenterFormHorizontally(QWidget& window);

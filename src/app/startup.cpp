@@ -15,6 +15,7 @@
 #include "app/tray.h"
 #include "app/window_settings.h"
 #include "services/desktop.h"
+#include "services/path_text.h"
 #include "settings/settings.h"
 #include "tables/table_list.h"
 
@@ -37,29 +38,46 @@ void ShowAndPaint(SplashWindow& splash) {
 
 }  // namespace
 
-std::unique_ptr<MainWindow> Main(AppState& state) { return Main(state, QCoreApplication::applicationDirPath()); }
+std::filesystem::path ProgramFolder() {
+  // Qt's own answer decodes the name as text and loses every byte that is no text.
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error && program.is_absolute()) return program.parent_path() / "";
+  return PathOf(QCoreApplication::applicationDirPath()) / "";
+}
 
-std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) {
+std::unique_ptr<MainWindow> Main(AppState& state) { return Main(state, ProgramFolder()); }
+
+std::unique_ptr<MainWindow> Main(AppState& state, const QString& programFolder) { return Main(state, PathOf(programFolder)); }
+
+std::unique_ptr<MainWindow> Main(AppState& state, const std::filesystem::path& programFolder) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   state.Loading = true;
   QPointer<SplashWindow> splash = new SplashWindow();
   ShowAndPaint(*splash);
   state.Exiting = false;
-  state.AppFolder = QDir::toNativeSeparators(programFolder);
   // A root folder already ends in its separator.
-  if (!state.AppFolder.endsWith(QDir::separator())) state.AppFolder += QDir::separator();
-  state.SettingsPath = ChooseSettingsPath(state.AppFolder);
-  if (!FileExists(state.SettingsPath)) WriteDefaultSettings(state);
+  state.AppFolder = programFolder / "";
+  const SettingsChoice choice = ChooseSettings(state.AppFolder);
+  state.SettingsPath = choice.file;
+  ReportPassedOverSettings(state, choice);
+  TidySettingsFolder(state);
+  if (!state.SettingsPath.empty() && InspectSettingsFile(state.SettingsPath).kind == FileCondition::Missing) {
+    WriteDefaultSettings(state);
+  }
+  // One read of the file serves the whole start.
+  const StoredSettings stored(state);
 
   auto window = std::make_unique<MainWindow>(state);
-  RestoreWindowPlacement(*window);
+  RestoreWindowPlacement(*window, stored);
   window->show();
-  LoadSettings(*window);
+  LoadSettings(*window, stored);
   SetAlwaysOnTop(splash, true);  // above the main window just shown
   window->BuildAllTables();
   window->ShowOpenedTable();
-  RestoreSelectedItem(*window);
+  RestoreSelectedItem(*window, stored);
   for (TableKind table : {TableKind::VirtualKey, TableKind::Ascii, TableKind::Html}) window->List(table)->update();
+  state.SettingsAtLoad = std::make_shared<const SettingsBaseline>(MakeBaseline(SettingsToSave(*window), stored.Document()));
   state.Loading = false;
   if (splash) splash->StartHideTimer();
   QGuiApplication::restoreOverrideCursor();

@@ -20,11 +20,11 @@ namespace {
 
 const QString kGeneral = QStringLiteral("General");
 
-std::string ReadText(const AppState& state, const QString& key) { return ToAnsi(ReadSetting(state, kGeneral, key)); }
+std::string ReadText(const StoredSettings& stored, const QString& key) { return ToAnsi(stored.Value(kGeneral, key)); }
 
-void ChooseCopyForm(MainWindow& window, TableKind table, const QString& key) {
+void ChooseCopyForm(MainWindow& window, const StoredSettings& stored, TableKind table, const QString& key) {
   CopyFormBar& forms = window.CopyForms();
-  forms.SetForm(table, ReadCopyIndex(ReadText(window.State(), key), forms.FormCount(table) - 1));
+  forms.SetForm(table, ReadCopyIndex(ReadText(stored, key), forms.FormCount(table) - 1));
 }
 
 TableList* OpenedList(MainWindow& window) {
@@ -34,9 +34,11 @@ TableList* OpenedList(MainWindow& window) {
 
 }  // namespace
 
-void LoadSettings(MainWindow& window) {
+void LoadSettings(MainWindow& window) { LoadSettings(window, StoredSettings(window.State())); }
+
+void LoadSettings(MainWindow& window, const StoredSettings& stored) {
   AppState& state = window.State();
-  const TableKind table = ReadOpenedTable(ReadText(state, QStringLiteral("OpenedTable")));
+  const TableKind table = ReadOpenedTable(ReadText(stored, QStringLiteral("OpenedTable")));
   const int tab = static_cast<int>(table) - 1;
   // Choosing the tab that is already current raises no change, yet the table switch must run.
   if (window.Tables().currentIndex() == tab) window.SelectTable();
@@ -46,35 +48,38 @@ void LoadSettings(MainWindow& window) {
   bool unreadable = false;
   CategoryPanel& categories = window.CategoryBoxes();
   for (const QString& box : categories.BoxNames()) {
-    const auto boxState = ReadCheckbox(ToAnsi(ReadSetting(state, QStringLiteral("Checkboxes"), box)));
+    const auto boxState = ReadCheckbox(ToAnsi(stored.Value(QStringLiteral("Checkboxes"), box)));
     if (boxState) categories.SetState(box, *boxState);
     else unreadable = true;
   }
 
-  window.SetCopyOnSelect(ReadSwitch(ReadText(state, QStringLiteral("AutoCopy"))));
-  window.SetMinimizeToTray(ReadSwitch(ReadText(state, QStringLiteral("MinimizeToTray"))));
-  ChooseCopyForm(window, TableKind::VirtualKey, QStringLiteral("VKCopyIndex"));
-  ChooseCopyForm(window, TableKind::Ascii, QStringLiteral("ASCIICopyIndex"));
-  ChooseCopyForm(window, TableKind::Html, QStringLiteral("HTMLCopyIndex"));
-  ApplyTableFont(state, window.Tables());
+  window.SetCopyOnSelect(ReadSwitch(ReadText(stored, QStringLiteral("AutoCopy"))));
+  window.SetMinimizeToTray(ReadSwitch(ReadText(stored, QStringLiteral("MinimizeToTray"))));
+  ChooseCopyForm(window, stored, TableKind::VirtualKey, QStringLiteral("VKCopyIndex"));
+  ChooseCopyForm(window, stored, TableKind::Ascii, QStringLiteral("ASCIICopyIndex"));
+  ChooseCopyForm(window, stored, TableKind::Html, QStringLiteral("HTMLCopyIndex"));
+  ApplyTableFont(stored, window.Tables());
 
   // A box state the box cannot take keeps the box as it was; say so once rather than per box.
   if (unreadable) state.Services.ShowMessage(QStringLiteral("Error while loading settings!"), MessageIcon::Critical);
 }
 
-void RestoreSelectedItem(MainWindow& window) {
+void RestoreSelectedItem(MainWindow& window) { RestoreSelectedItem(window, StoredSettings(window.State())); }
+
+void RestoreSelectedItem(MainWindow& window, const StoredSettings& stored) {
   TableList* list = OpenedList(window);
   if (!list) return;
-  const std::int32_t position = ReadSelectedItem(ReadText(window.State(), QStringLiteral("SelectedItem")));
+  const std::int32_t position = ReadSelectedItem(ReadText(stored, QStringLiteral("SelectedItem")));
   const int rows = list->Rows().rowCount();
   if (rows == 0) return;
   list->SelectRow((position >= 1 && position <= rows) ? position - 1 : 0);
 }
 
-void SaveSettings(MainWindow& window) {
+std::vector<SettingEntry> SettingsToSave(MainWindow& window) {
+  std::vector<SettingEntry> entries;
   // The placement goes on its own: a failure there must not keep the options from being saved.
   try {
-    SaveWindowPlacement(window);
+    entries = PlacementEntries(window);
   } catch (const std::exception&) {
   }
   SavedOptions options;
@@ -85,7 +90,11 @@ void SaveSettings(MainWindow& window) {
   for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
     options.copyForms[static_cast<std::size_t>(table) - 1] = window.CopyForms().Form(table);
   }
-  SaveOptions(window.State(), options);
+  const std::vector<SettingEntry> optionEntries = OptionEntries(options);
+  entries.insert(entries.end(), optionEntries.begin(), optionEntries.end());
+  return entries;
 }
+
+void SaveSettings(MainWindow& window) { WriteSettings(window.State(), SettingsToSave(window)); }
 
 }  // namespace glyphwell

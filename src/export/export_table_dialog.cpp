@@ -16,6 +16,7 @@
 
 #include "export/export_file.h"
 #include "services/app_state.h"
+#include "services/path_text.h"
 #include "tables/categories.h"
 #include "tables/category_panel.h"
 
@@ -38,8 +39,11 @@ QRadioButton* AddOption(QWidget* parent, const QString& text, const char* name) 
 
 // Beside the program while the settings live there too; otherwise the program's folder is no place
 // of the user's (/usr/bin), and the documents folder, or the home folder without one, is.
+// A program folder whose name is no text cannot be offered as one either.
 QString ExportFolder(const AppState& state) {
-  if (state.SettingsPath == state.AppFolder + QStringLiteral("settings.ini")) return state.AppFolder;
+  if (state.SettingsPath == state.AppFolder / "settings.ini") {
+    if (const std::optional<QString> folder = ExactPathText(state.AppFolder)) return *folder;
+  }
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   folder = QDir::toNativeSeparators(folder);

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 
 #include "services/desktop_services.h"
 #include "tables/table_kind.h"
@@ -12,6 +14,8 @@
 class QSystemTrayIcon;
 
 namespace glyphwell {
+
+struct SettingsBaseline;
 
 // The one process-wide state record. Main makes it; windows get it by reference.
 struct AppState {
@@ -21,8 +25,11 @@ struct AppState {
   TableKind OpenedTable{};  // no table until start-up has chosen one
   bool Loading = false;
   bool Exiting = false;
-  QString AppFolder;  // the program's folder, ending in a separator
-  QString SettingsPath;
+  // Paths are the file system's bytes: a folder's name need not be valid text.
+  std::filesystem::path AppFolder;     // the program's folder, ending in a separator
+  std::filesystem::path SettingsPath;  // empty when no place can hold the settings
+  // What the settings file held at start-up, so that a save can tell another copy's changes apart.
+  std::shared_ptr<const SettingsBaseline> SettingsAtLoad;
   QPointer<QSystemTrayIcon> TrayIcon;  // made on first hiding to the tray, owned by the main window
   std::int16_t SortState = 0;
   std::array<std::int16_t, 256> ExportMarks{};  // -1 for a code the last marking admitted

@@ -82,7 +82,9 @@ std::optional<std::string> ReadFontName(std::string_view text) {
 std::optional<double> ReadFontSize(std::string_view text) {
   if (IsBlankText(text)) return std::nullopt;
   const double size = NumericValue(text);
-  if (!(size > 0)) return std::nullopt;
+  // Beyond the largest size the font chooser offers, the lists would show a few giant letters or
+  // nothing at all: such a size is left alone like one that is no number.
+  if (!(size > 0) || size > kLargestFontSize) return std::nullopt;
   return size < 6 ? 6.0 : size;
 }
 

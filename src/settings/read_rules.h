@@ -25,6 +25,7 @@ int ReadCopyIndex(std::string_view text, int lastIndex);     // 0 for anything o
 std::int32_t ReadSelectedItem(std::string_view text);        // the rounded value
 std::optional<int> ReadCheckbox(std::string_view text);      // 0, 1 or 2; nothing for another number
 std::optional<std::string> ReadFontName(std::string_view text);  // nothing for a blank text
-std::optional<double> ReadFontSize(std::string_view text);   // nothing unless above 0; at least 6
+inline constexpr double kLargestFontSize = 72;  // the largest size the font chooser offers
+std::optional<double> ReadFontSize(std::string_view text);   // nothing unless above 0 and up to 72; at least 6
 
 }  // namespace glyphwell

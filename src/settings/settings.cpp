@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -10,8 +9,7 @@
 #include <filesystem>
 
 #include "files/file_writer.h"
-#include "settings/profile_file.h"
-#include "settings/settings_location.h"
+#include "services/path_text.h"
 #include "tables/ansi_qt.h"
 
 namespace glyphwell {
@@ -21,79 +19,120 @@ namespace {
 const QString kGeneral = QStringLiteral("General");
 const QString kCheckboxes = QStringLiteral("Checkboxes");
 
-std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+void ShowWriteFailure(const AppState& state) {
+  state.Services.ShowMessage(
+      QStringLiteral("Unable to write settings! Please check if you have got write permissions to ") +
+          PathText(state.SettingsPath) + QStringLiteral("."),
+      MessageIcon::Information);
+}
+
+// The file as it reads now; a missing one reads as empty, as a file that is about to be made.
+std::optional<ProfileDocument> ReadDocument(const AppState& state) {
+  FileContent content = ReadRegularFile(state.SettingsPath);
+  if (content.error && content.error.value() != ENOENT) return std::nullopt;
+  return ProfileDocument(std::move(content.bytes));
+}
 
 }  // namespace
 
-bool FileExists(const QString& path) {
-  if (path.isEmpty() || QFileInfo(path).isDir()) return false;
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly);
-}
-
 QString ReadSetting(const AppState& state, const QString& section, const QString& key) {
-  if (!FileExists(state.SettingsPath)) {
-    state.Services.ShowMessage(QStringLiteral("Error while reading settings"));
-    return {};
-  }
-  return FromAnsi(GetProfileString(NativePath(state.SettingsPath), ToAnsi(section), ToAnsi(key)));
+  return StoredSettings(state).Value(section, key);
 }
 
 void WriteSetting(const AppState& state, const QString& section, const QString& key, const QString& value) {
+  if (state.SettingsPath.empty()) return;  // no place holds the settings this run
   // A refused write (a read-only file or folder) is silent, as the system's own profile writes are;
   // only a write that could not be attempted at all is worth a word to the user.
   try {
-    WriteProfileString(NativePath(state.SettingsPath), ToAnsi(section), ToAnsi(key), ToAnsi(value));
+    WriteProfileString(state.SettingsPath, ToAnsi(section), ToAnsi(key), ToAnsi(value));
   } catch (const std::exception&) {
-    state.Services.ShowMessage(
-        QStringLiteral("Unable to write settings! Please check if you have got write permissions to ") +
-            state.SettingsPath + QStringLiteral("."),
-        MessageIcon::Information);
+    ShowWriteFailure(state);
   }
 }
 
+StoredSettings::StoredSettings(const AppState& state) : document_(std::string()) {
+  if (state.SettingsPath.empty()) return;  // already reported at start-up
+  FileContent content = ReadRegularFile(state.SettingsPath);
+  if (content.error) {
+    state.Services.ShowMessage(QStringLiteral("Error while reading settings"));
+    return;
+  }
+  document_ = ProfileDocument(std::move(content.bytes));
+}
+
+QString StoredSettings::Value(const QString& section, const QString& key) const {
+  return FromAnsi(document_.Get(ToAnsi(section), ToAnsi(key)));
+}
+
 void WriteDefaultSettings(const AppState& state) {
+  if (state.SettingsPath.empty()) return;
+  std::error_code ignored;
   // A folder that cannot be made shows as the write's own failure.
-  QDir().mkpath(QFileInfo(state.SettingsPath).absolutePath());
-  if (WriteFileContent(NativePath(state.SettingsPath), DefaultSettingsText())) {
+  std::filesystem::create_directories(state.SettingsPath.parent_path(), ignored);
+  if (WriteFileContent(state.SettingsPath, DefaultSettingsText())) {
     state.Services.ShowMessage(QStringLiteral("Error while creating settings file!"), MessageIcon::Critical);
   }
 }
 
-QString ChooseSettingsPath(const QString& appFolder) {
+SettingsChoice ChooseSettings(const std::filesystem::path& appFolder) {
   SettingsPlaces places;
 #ifdef GLYPHWELL_PACKAGE_BUILD
   places.packageBuild = true;
 #endif
-  places.programFolder = NativePath(appFolder);
-  const QFileInfo beside(appFolder + QStringLiteral("settings.ini"));
-  places.fileBesideProgram = beside.exists() && !beside.isDir();
-  places.programFolderWritable = ::access(QFile::encodeName(appFolder).constData(), W_OK) == 0;
+  places.programFolder = appFolder;
+  places.besideProgram = InspectSettingsFile(appFolder / "settings.ini");
+  places.programFolderWritable = ::access(appFolder.c_str(), W_OK) == 0;
   places.xdgConfigHome = qgetenv("XDG_CONFIG_HOME").toStdString();
-  places.home = QFile::encodeName(QDir::homePath()).toStdString();
-  return QDir::toNativeSeparators(QFile::decodeName(ChooseSettingsFile(places).native().c_str()));
+  places.home = qgetenv("HOME").toStdString();
+  if (places.home.empty()) places.home = PathOf(QDir::homePath()).native();
+  places.userFile = InspectSettingsFile(UserSettingsFile(places.xdgConfigHome, places.home));
+  return ChooseSettingsFile(places);
 }
 
-void SaveOptions(const AppState& state, const SavedOptions& options) {
-  auto step = [](auto&& action) {
-    try {
-      action();
-    } catch (const std::exception&) {
-    }
-  };
-  step([&] {
-    // The row's place in the list, counted from 1, whatever code it holds.
-    if (options.selectedItem > 0) WriteSetting(state, kGeneral, QStringLiteral("SelectedItem"), QString::number(options.selectedItem));
-  });
-  step([&] {
-    for (const auto& [name, boxState] : options.boxes) WriteSetting(state, kCheckboxes, name, QString::number(boxState));
-  });
-  step([&] { WriteSetting(state, kGeneral, QStringLiteral("AutoCopy"), options.autoCopy ? QStringLiteral("1") : QStringLiteral("0")); });
-  step([&] {
-    WriteSetting(state, kGeneral, QStringLiteral("VKCopyIndex"), QString::number(options.copyForms[2]));
-    WriteSetting(state, kGeneral, QStringLiteral("ASCIICopyIndex"), QString::number(options.copyForms[0]));
-    WriteSetting(state, kGeneral, QStringLiteral("HTMLCopyIndex"), QString::number(options.copyForms[1]));
-  });
+void ReportPassedOverSettings(const AppState& state, const SettingsChoice& choice) {
+  if (choice.passedOver.empty()) return;
+  const QString problem = QObject::tr("The settings file %1 cannot be used: %2.")
+                              .arg(PathText(choice.passedOver), QString::fromStdString(UnusableReason(choice.passedOverError)));
+  const QString instead = choice.file.empty()
+                              ? QObject::tr("Glyphwell starts with its default settings and keeps no changes this time.")
+                              : QObject::tr("Glyphwell keeps its settings in %1 instead; the file itself is left as it is.")
+                                    .arg(PathText(choice.file));
+  state.Services.ShowMessage(problem + QLatin1Char('\n') + instead, MessageIcon::Warning);
+}
+
+void TidySettingsFolder(const AppState& state) {
+  if (!state.SettingsPath.empty()) RemoveStaleTemporaryFiles(state.SettingsPath.parent_path());
+}
+
+SettingEntry Entry(const QString& section, const QString& key, const QString& value) {
+  return {ToAnsi(section), ToAnsi(key), ToAnsi(value)};
+}
+
+void WriteSettings(const AppState& state, const std::vector<SettingEntry>& entries) {
+  if (state.SettingsPath.empty()) return;
+  try {
+    std::optional<ProfileDocument> file = ReadDocument(state);
+    if (!file) return;  // a file that became unreadable is refused as the system refuses it: silently
+    static const SettingsBaseline kNothingLoaded;
+    const SettingsBaseline& baseline = state.SettingsAtLoad ? *state.SettingsAtLoad : kNothingLoaded;
+    if (!MergeSave(*file, entries, baseline)) return;
+    const std::vector<std::string_view> pieces = file->Pieces();
+    WriteFileContent(state.SettingsPath, pieces);
+  } catch (const std::exception&) {
+    ShowWriteFailure(state);
+  }
+}
+
+std::vector<SettingEntry> OptionEntries(const SavedOptions& options) {
+  std::vector<SettingEntry> entries;
+  // The row's place in the list, counted from 1, whatever code it holds.
+  if (options.selectedItem > 0) entries.push_back(Entry(kGeneral, QStringLiteral("SelectedItem"), QString::number(options.selectedItem)));
+  for (const auto& [name, boxState] : options.boxes) entries.push_back(Entry(kCheckboxes, name, QString::number(boxState)));
+  entries.push_back(Entry(kGeneral, QStringLiteral("AutoCopy"), options.autoCopy ? QStringLiteral("1") : QStringLiteral("0")));
+  entries.push_back(Entry(kGeneral, QStringLiteral("VKCopyIndex"), QString::number(options.copyForms[2])));
+  entries.push_back(Entry(kGeneral, QStringLiteral("ASCIICopyIndex"), QString::number(options.copyForms[0])));
+  entries.push_back(Entry(kGeneral, QStringLiteral("HTMLCopyIndex"), QString::number(options.copyForms[1])));
+  return entries;
 }
 
 }  // namespace glyphwell

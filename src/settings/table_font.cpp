@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QTreeView>
 
+#include <algorithm>
 #include <optional>
 
 #include "services/app_state.h"
@@ -30,7 +31,8 @@ void ChooseTableFont(const AppState& state, const TablesPanel& tables, QWidget* 
                 MessageIcon::Warning, MessageButtons::Ok, QString(), parent);
     return;
   }
-  const double size = chosen->pointSizeF();
+  // The size field takes any number; the stored size is read back only up to the largest listed.
+  const double size = std::min(chosen->pointSizeF(), kLargestFontSize);
   for (QTreeView* list : tables.Lists()) {
     QFont font = list->font();
     font.setFamily(name);
@@ -44,9 +46,11 @@ void ChooseTableFont(const AppState& state, const TablesPanel& tables, QWidget* 
   if (size > 0) WriteSetting(state, QStringLiteral("General"), QStringLiteral("FontSize"), QString::number(size, 'g', 6));
 }
 
-void ApplyTableFont(const AppState& state, const TablesPanel& tables) {
-  const auto name = ReadFontName(ToAnsi(ReadSetting(state, QStringLiteral("General"), QStringLiteral("FontName"))));
-  const auto size = ReadFontSize(ToAnsi(ReadSetting(state, QStringLiteral("General"), QStringLiteral("FontSize"))));
+void ApplyTableFont(const AppState& state, const TablesPanel& tables) { ApplyTableFont(StoredSettings(state), tables); }
+
+void ApplyTableFont(const StoredSettings& stored, const TablesPanel& tables) {
+  const auto name = ReadFontName(ToAnsi(stored.Value(QStringLiteral("General"), QStringLiteral("FontName"))));
+  const auto size = ReadFontSize(ToAnsi(stored.Value(QStringLiteral("General"), QStringLiteral("FontSize"))));
   // What the file leaves out is the tables' first font, Verdana 9.
   QFont font(QStringLiteral("Verdana"), 9);
   if (name) font.setFamily(FromAnsi(*name));

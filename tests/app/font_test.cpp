@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "services/path_text.h"
 #include "app/main_window.h"
 #include "tables/tables_panel.h"
 #include "tables/table_list.h"
@@ -29,7 +30,7 @@ class FontTest : public QObject {
   std::unique_ptr<MainWindow> window_;
 
   QByteArray SettingsText() {
-    QFile file(state_->SettingsPath);
+    QFile file(PathText(state_->SettingsPath));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
@@ -37,9 +38,9 @@ class FontTest : public QObject {
   void init() {
     services_ = FakeServices();
     state_ = std::make_unique<AppState>(services_);
-    state_->AppFolder = folder_.path() + QLatin1Char('/');
-    state_->SettingsPath = state_->AppFolder + QStringLiteral("settings.ini");
-    QFile file(state_->SettingsPath);
+    state_->AppFolder = PathOf(folder_.path() + QLatin1Char('/'));
+    state_->SettingsPath = state_->AppFolder / "settings.ini";
+    QFile file(PathText(state_->SettingsPath));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[General]\r\nOpenedTable=1\r\n[WindowPos]\r\n");
     file.close();

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "services/path_text.h"
 #include "app/main_window.h"
 #include "app/placement.h"
 #include "services/desktop.h"
@@ -36,20 +37,20 @@ class PlacementTest : public QObject {
   std::unique_ptr<MainWindow> window_;
 
   void WriteSettings(const QByteArray& windowPos) {
-    QFile file(state_->SettingsPath);
+    QFile file(PathText(state_->SettingsPath));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[General]\r\nOpenedTable=1\r\n[WindowPos]\r\n" + windowPos);
   }
   QByteArray SettingsText() {
-    QFile file(state_->SettingsPath);
+    QFile file(PathText(state_->SettingsPath));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
  private slots:
   void init() {
     state_ = std::make_unique<AppState>(services_);
-    state_->AppFolder = folder_.path() + QLatin1Char('/');
-    state_->SettingsPath = state_->AppFolder + QStringLiteral("settings.ini");
+    state_->AppFolder = PathOf(folder_.path() + QLatin1Char('/'));
+    state_->SettingsPath = state_->AppFolder / "settings.ini";
     window_ = std::make_unique<MainWindow>(*state_);
   }
   void cleanup() {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 
+#include "services/path_text.h"
 #include "app/main_window.h"
 #include "tables/category_panel.h"
 #include "tables/tables_panel.h"
@@ -61,8 +62,8 @@ class ExportTableDialogTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     services_ = FakeServices();
     state_ = std::make_unique<AppState>(services_);
-    state_->AppFolder = folder_->path() + QDir::separator();
-    state_->SettingsPath = state_->AppFolder + "settings.ini";
+    state_->AppFolder = PathOf(folder_->path() + QDir::separator());
+    state_->SettingsPath = state_->AppFolder / "settings.ini";
     window_ = BuildShownWindow(*state_);
   }
 
@@ -204,7 +205,7 @@ class ExportTableDialogTest : public QObject {
     auto dialog = OpenDialog();
     dialog->chkOctal->setChecked(true);
     QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
-    QCOMPARE(services_.proposedPaths, QStringList{state_->AppFolder + "vktable.txt"});
+    QCOMPARE(services_.proposedPaths, QStringList{PathText(state_->AppFolder / "vktable.txt")});
     QCOMPARE(services_.filters, QStringList{"*.txt"});
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->chkOctal->isChecked());
@@ -214,7 +215,7 @@ class ExportTableDialogTest : public QObject {
     dialog->optHTML->setChecked(true);
     dialog->cmbTableType->setCurrentIndex(1);
     QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
-    QCOMPARE(services_.proposedPaths.last(), state_->AppFolder + "htmltable.html");
+    QCOMPARE(services_.proposedPaths.last(), PathText(state_->AppFolder / "htmltable.html"));
     QCOMPARE(services_.filters.last(), QStringLiteral("*.html"));
   }
 
@@ -226,7 +227,7 @@ class ExportTableDialogTest : public QObject {
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
-    state_->SettingsPath = home.path() + "/.config/glyphwell/settings.ini";
+    state_->SettingsPath = PathOf(home.path() + "/.config/glyphwell/settings.ini");
     ShowTable(3);
     auto dialog = OpenDialog();
     QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);

@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include "services/path_text.h"
 #include "app/main_window.h"
 #include "tables/category_panel.h"
 #include "export/export_table_dialog.h"
@@ -67,7 +68,7 @@ class ExportFaultsTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     services_ = FakeServices();
     state_ = std::make_unique<AppState>(services_);
-    state_->AppFolder = folder_->path() + QDir::separator();
+    state_->AppFolder = PathOf(folder_->path() + QDir::separator());
     window_ = BuildShownWindow(*state_);
   }
   void cleanup() {

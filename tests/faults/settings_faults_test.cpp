@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,11 +7,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "services/path_text.h"
 #include "app/main_window.h"
+#include "lookup/copy_form_bar.h"
 #include "tables/tables_panel.h"
 #include "services/desktop_services.h"
 #include "app/startup.h"
@@ -29,11 +36,20 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
   QStringList FolderEntries() const {
     return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
-  // Everything after the first message is a failed read, the only other message those starts give.
-  void VerifyOnlyReadErrorsAfter(std::size_t first) {
-    for (std::size_t i = first; i < services_.messages.size(); ++i) {
-      QCOMPARE(services_.messages[i].text, QStringLiteral("Error while reading settings"));
+  struct Io {
+    qint64 read = 0;
+    qint64 written = 0;
+  };
+  // What this process has read and written through system calls so far.
+  static Io ProcessIo() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    Io result;
+    if (!io.open(QIODevice::ReadOnly)) return result;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+      if (line.startsWith("rchar:")) result.read = line.mid(6).trimmed().toLongLong();
+      if (line.startsWith("wchar:")) result.written = line.mid(6).trimmed().toLongLong();
     }
+    return result;
   }
 
  private slots:
@@ -105,23 +121,146 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     QVERIFY(services_.messages.empty());
   }
 
-  void settingsFileIsAFolder_reportsAndLeavesTheFolderAlone() {
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("settings.ini")));
-    MainWindow& window = Start();
-    QVERIFY(!services_.messages.empty());
-    QCOMPARE(services_.messages.front().text, QStringLiteral("Error while creating settings file!"));
-    QCOMPARE(services_.messages.front().icon, MessageIcon::Critical);
-    VerifyOnlyReadErrorsAfter(1);
-    QVERIFY(services_.messages.size() > 20);
-    QCOMPARE(state_->OpenedTable, TableKind::Ascii);
+  // A settings.ini that is no file the program can read is passed over for the user's own file,
+  // with one message, and left exactly as it is.
+  void oddSettingsFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("unreadable") << "unreadable";
+  }
+  void oddSettingsFile() {
+    QFETCH(QString, kind);
+    const QByteArray path = QFile::encodeName(Path());
+    if (kind == "folder") QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("settings.ini")));
+    if (kind == "pipe") QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    if (kind == "zero") QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+    if (kind == "unreadable") {
+      if (::geteuid() == 0) QSKIP("root reads any file");
+      Put("[General]\r\nOpenedTable=2\r\n");
+      QVERIFY(QFile::setPermissions(Path(), QFileDevice::WriteOwner));
+    }
+    QTemporaryDir config;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString userFile = config.filePath(QStringLiteral("glyphwell/settings.ini"));
 
-    const std::size_t before = services_.messages.size();
-    window.Tables().setCurrentIndex(1);
+    MainWindow& window = Start();
+    QCOMPARE(services_.messages.size(), size_t{1});
+    QVERIFY(services_.messages.front().text.contains(Path()));
+    QVERIFY(services_.messages.front().text.contains(userFile));
+    QCOMPARE(PathText(state_->SettingsPath), userFile);
+    QCOMPARE(state_->OpenedTable, TableKind::Ascii);
+    window.Tables().setCurrentIndex(2);
+    Box("chkMouse")->click();
     ExitProgram(window);
-    // A write the system refuses says nothing; reads around it still say theirs.
-    VerifyOnlyReadErrorsAfter(before);
-    QVERIFY(QFileInfo(Path()).isDir());
-    QVERIFY(QDir(Path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+
+    Start();
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    QCOMPARE(services_.messages.size(), size_t{2});  // the same one message, once for this start
+    QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
+    QVERIFY(!Box("chkMouse")->isChecked());
+    const QFileInfo odd(Path());
+    if (kind == "folder") QVERIFY(odd.isDir() && QDir(Path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    struct stat info {};
+    if (kind == "pipe") QVERIFY(::lstat(path.constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    if (kind == "zero") QCOMPARE(odd.symLinkTarget(), QStringLiteral("/dev/zero"));
+    QCOMPARE(FolderEntries(), QStringList{QStringLiteral("settings.ini")});
+  }
+
+  // Two copies on one settings file, each changing something else: whichever ends last keeps the
+  // other's change.
+  void twoCopies_loseNoChange_data() {
+    QTest::addColumn<bool>("firstEndsFirst");
+    QTest::newRow("the first ends first") << true;
+    QTest::newRow("the second ends first") << false;
+  }
+  void twoCopies_loseNoChange() {
+    QFETCH(bool, firstEndsFirst);
+    MainWindow& first = Start();
+    FakeServices otherServices;
+    AppState otherState(otherServices);
+    std::unique_ptr<MainWindow> second = Main(otherState, dir_->path());
+
+    Box("chkSymbols")->click();  // the first copy turns Symbols off
+    second->CopyForms().SetForm(TableKind::Ascii, 3);
+    if (firstEndsFirst) {
+      ExitProgram(first);
+      ExitProgram(*second);
+    } else {
+      ExitProgram(*second);
+      ExitProgram(first);
+    }
+    second.reset();
+
+    Start();
+    QVERIFY(!Box("chkSymbols")->isChecked());
+    QCOMPARE(window_->CopyForms().Form(TableKind::Ascii), 3);
+  }
+
+  // The file is read once for a start and once for a save, and written once for a save, however
+  // many keys they take: a megabyte of someone's notes costs a few megabytes of reading, not one
+  // read for each of some thirty keys.
+  void largeFile_isReadOnceAndWrittenOncePerSave() {
+    Start();  // fonts and pictures are loaded once per process; only the settings are counted below
+    ExitProgram(*window_);
+    const QByteArray program = Content();
+    const QByteArray notes = QByteArray("[Notes]\r\n") + QByteArray(1024 * 1024, 'n') + "\r\n";
+    Put(program + notes);
+
+    const auto before = ProcessIo();
+    MainWindow& window = Start();
+    const auto started = ProcessIo();
+    ExitProgram(window);
+    const auto ended = ProcessIo();
+    // Start-up: the load, and the table on show written back as the tab is chosen and as the table
+    // is shown (a read each, and one write: the second finds the file already says so).
+    QVERIFY2(started.read - before.read < 4 * notes.size(), qPrintable(QString::number(started.read - before.read)));
+    QVERIFY2(started.written - before.written < 2 * notes.size(), qPrintable(QString::number(started.written - before.written)));
+    // Exit: one read, one write.
+    QVERIFY2(ended.read - started.read < 2 * notes.size(), qPrintable(QString::number(ended.read - started.read)));
+    QVERIFY2(ended.written - started.written < 2 * notes.size(), qPrintable(QString::number(ended.written - started.written)));
+    QVERIFY(Content().endsWith(notes));
+  }
+
+  // A program folder whose name is no text: the settings stay beside the program, and nothing
+  // goes anywhere else.
+  void folderNamedInAnyBytes_keepsItsSettingsBesideTheProgram() {
+    const std::filesystem::path folder = PathOf(dir_->path()) / "prog\xff";
+    QVERIFY(std::filesystem::create_directory(folder));
+    QTemporaryDir config;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    window_.reset();
+    state_ = std::make_unique<AppState>(services_);
+    window_ = Main(*state_, folder);
+    QCOMPARE(state_->SettingsPath, folder / "settings.ini");
+    window_->Tables().setCurrentIndex(1);
+    ExitProgram(*window_);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    QCOMPARE(GetProfileString(folder / "settings.ini", "General", "OpenedTable"), std::string("2"));
+    QVERIFY(QDir(config.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(PathOf(dir_->path()))) entries.push_back(entry.path());
+    QCOMPARE(entries.size(), size_t{1});
+    QVERIFY(entries.front() == folder);
+    QVERIFY(services_.messages.empty());
+  }
+
+  // A kill between writing and renaming leaves a temporary file; the next start clears it away.
+  void staleTemporaryFiles_goAtTheNextStart() {
+    Put(DefaultSettingsText().c_str());
+    const QString stale = dir_->filePath(QStringLiteral(".settings.ini.123456.tmp"));
+    QFile file(stale);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\r\n");
+    file.flush();
+    // Old enough that no writer can still be at work on it.
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    file.close();
+    Start();
+    QVERIFY(!QFileInfo::exists(stale));
     QCOMPARE(FolderEntries(), QStringList{QStringLiteral("settings.ini")});
   }
 
@@ -148,7 +287,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
       QCOMPARE(state_->OpenedTable, TableKind::Html);
       QVERIFY(!Box("chkSymbols")->isChecked());
     } else {
-      QCOMPARE(state_->SettingsPath, config.filePath(QStringLiteral("glyphwell/settings.ini")));
+      QCOMPARE(PathText(state_->SettingsPath), config.filePath(QStringLiteral("glyphwell/settings.ini")));
     }
     const std::size_t before = services_.messages.size();
     window.Tables().setCurrentIndex(2);
@@ -164,7 +303,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     // stands, new keys (the window's place) and values of another length included.
     QCOMPARE(FolderEntries(), withFile ? QStringList{QStringLiteral("settings.ini")} : QStringList{});
     if (!withFile) {
-      QCOMPARE(GetProfileString(state_->SettingsPath.toStdString(), "General", "OpenedTable"), std::string("3"));
+      QCOMPARE(GetProfileString(state_->SettingsPath, "General", "OpenedTable"), std::string("3"));
       return;
     }
     QVERIFY(Content().contains("\r\nXfrmMain="));

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "settings/profile_file.h"
 
@@ -161,4 +164,71 @@ TEST_F(ProfileFileTest, RefusesAReadOnlyFileAndAnUnwritableFolder) {
   if (bypassed) GTEST_SKIP() << "running with rights that ignore folder permissions";
   EXPECT_FALSE(WriteProfileString(file_, "General", "AutoCopy", "0"));
   EXPECT_FALSE(fs::exists(file_));
+}
+
+// Many changes made on one parse and written once give the very bytes that writing them one at a
+// time gives: new keys after the last key of their section, in the order made; a key set twice;
+// new sections at the end; a last line without its end.
+TEST_F(ProfileFileTest, ManyChangesOnOneParseEqualOneWriteEach) {
+  struct Change {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const std::vector<Change> changes = {
+      {"General", "AutoCopy", "0"},  {"General", "NewA", "1"},       {"WindowPos", "XfrmMain", "15"},
+      {"general", "newa", "2"},      {"General", "NewB", "3"},       {"WindowPos", "YfrmMain", "30"},
+      {"Tail", "Z", "1"},            {"Tail", "Added", "x"},         {"General", "OpenedTable", "1"},
+  };
+  const char* fixtures[] = {
+      "",
+      "[General]\r\nOpenedTable=1\r\nAutoCopy=1\r\n; note\r\n\r\n[Tail]\r\nZ=0",
+      "[General]",
+      "[Tail]\nZ=1\n[General]\r\n[General]\r\nAutoCopy=7\r\n",
+      "junk line\r\n[General]\r\nAutoCopy=1\r\n[Tail]\r\n; nothing\r",
+  };
+  for (const char* fixture : fixtures) {
+    Put(fixture);
+    for (const Change& change : changes) ASSERT_TRUE(WriteProfileString(file_, change.section, change.key, change.value));
+    const std::string oneByOne = Content();
+
+    ProfileDocument document(fixture);
+    for (const Change& change : changes) document.Set(change.section, change.key, change.value);
+    std::string whole;
+    for (std::string_view piece : document.Pieces()) whole += piece;
+    EXPECT_EQ(whole, oneByOne) << fixture;
+    for (const Change& change : changes) {
+      EXPECT_EQ(document.Get(change.section, change.key), GetProfileString(file_, change.section, change.key)) << fixture;
+    }
+  }
+}
+
+TEST(ProfileDocument, SurvivesBeingMovedAndKnowsWhenNothingChanged) {
+  ProfileDocument moved(std::string("[G]\r\nK=1\r\n"));  // short enough to live inside the string
+  ProfileDocument document = std::move(moved);
+  EXPECT_EQ(document.Get("g", "k"), "1");
+  EXPECT_FALSE(document.Set("G", "K", "1"));
+  EXPECT_FALSE(document.Changed());
+  EXPECT_TRUE(document.Set("G", "K", "2"));
+  EXPECT_EQ(document.Get("G", "K"), "2");
+}
+
+// Only a regular file is read; what could block or never end is refused without being opened.
+TEST_F(ProfileFileTest, ReadsOnlyRegularFiles) {
+  ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder_ / "zero");
+  fs::create_directory(folder_ / "dir");
+  Put("[General]\r\nAutoCopy=0\r\n");
+  EXPECT_EQ(ReadRegularFile(folder_ / "fifo").error, std::errc::no_such_device);
+  EXPECT_EQ(ReadRegularFile(folder_ / "zero").error, std::errc::no_such_device);
+  EXPECT_EQ(ReadRegularFile(folder_ / "dir").error, std::errc::is_a_directory);
+  EXPECT_EQ(ReadRegularFile(folder_ / "missing").error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(ReadRegularFile(file_).bytes, "[General]\r\nAutoCopy=0\r\n");
+  // Read as settings, each is an empty file; written, each is refused and stays as it was.
+  for (const char* odd : {"fifo", "zero", "dir"}) {
+    EXPECT_EQ(GetProfileString(folder_ / odd, "General", "AutoCopy"), "") << odd;
+    EXPECT_FALSE(WriteProfileString(folder_ / odd, "General", "AutoCopy", "1")) << odd;
+  }
+  EXPECT_TRUE(fs::is_fifo(folder_ / "fifo"));
+  EXPECT_TRUE(fs::is_symlink(folder_ / "zero"));
 }

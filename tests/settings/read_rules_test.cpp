@@ -60,4 +60,8 @@ TEST(ReadRules, CheckboxesAndFont) {
   EXPECT_FALSE(ReadFontSize("0").has_value());
   EXPECT_FALSE(ReadFontSize(" ").has_value());
   EXPECT_FALSE(ReadFontSize("big").has_value());
+  // Up to the largest size the font chooser offers; beyond it the lists would draw nothing useful.
+  EXPECT_EQ(ReadFontSize("72"), 72.0);
+  EXPECT_FALSE(ReadFontSize("72.5").has_value());
+  EXPECT_FALSE(ReadFontSize("5000").has_value());
 }

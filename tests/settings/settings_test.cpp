@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "services/path_text.h"
 #include "app/main_window.h"
 #include "lookup/copy_form_bar.h"
 #include "tables/tables_panel.h"
@@ -51,7 +52,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
     for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
       QCOMPARE(window.CopyForms().Form(table), 0);
     }
-    QCOMPARE(state_->SettingsPath, dir_->path() + QStringLiteral("/settings.ini"));
+    QCOMPARE(PathText(state_->SettingsPath), dir_->path() + QStringLiteral("/settings.ini"));
   }
 
   void everyOptionSurvivesShutdownAndStartUp() {
@@ -206,10 +207,10 @@ class SettingsTest : public QObject, protected ProgramFolder {
     MainWindow& window = Start(dir_->filePath(QStringLiteral("no/such/folder")));
     qputenv("XDG_CONFIG_HOME", oldConfig);
     QVERIFY(services_.messages.empty());
-    QCOMPARE(state_->SettingsPath, dir_->filePath(QStringLiteral("config/glyphwell/settings.ini")));
+    QCOMPARE(PathText(state_->SettingsPath), dir_->filePath(QStringLiteral("config/glyphwell/settings.ini")));
     window.Tables().setCurrentIndex(2);
     ExitProgram(window);
-    QCOMPARE(GetProfileString(state_->SettingsPath.toStdString(), "General", "OpenedTable"), std::string("3"));
+    QCOMPARE(GetProfileString(state_->SettingsPath, "General", "OpenedTable"), std::string("3"));
     QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("no"))));
   }
 
@@ -224,13 +225,10 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QCOMPARE(services_.messages.front().text, QStringLiteral("Error while creating settings file!"));
     QCOMPARE(services_.messages.front().icon, MessageIcon::Critical);
     QCOMPARE(services_.messages.front().title, QStringLiteral("Glyphwell"));
-    // Every value read says so once: at least the table, 18 boxes, 2 switches, 3 forms, 2 font keys
-    // and the row, besides what the window placement reads.
-    QVERIFY(services_.messages.size() >= size_t{1 + 27});
-    for (size_t i = 1; i < services_.messages.size(); ++i) {
-      QCOMPARE(services_.messages[i].text, QStringLiteral("Error while reading settings"));
-      QCOMPARE(services_.messages[i].icon, MessageIcon::None);
-    }
+    // The one read of start-up says so once, not once for every value it takes.
+    QCOMPARE(services_.messages.size(), size_t{2});
+    QCOMPARE(services_.messages[1].text, QStringLiteral("Error while reading settings"));
+    QCOMPARE(services_.messages[1].icon, MessageIcon::None);
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
     for (QCheckBox* box : window.findChildren<QCheckBox*>()) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
     QVERIFY(!window.findChild<QAction*>("mnuCopyOnSelect")->isChecked());
