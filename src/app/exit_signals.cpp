@@ -1,5 +1,6 @@
 #include "app/exit_signals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -28,22 +29,36 @@ extern "C" void OnTerminationSignal(int) {
 
 }  // namespace
 
-void ExitOnTerminationSignals(MainWindow& window) {
+TerminationSignals::TerminationSignals() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
   signalPipeWriteEnd = ends[1];
-  auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, &window);
-  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, readEnd = ends[0]] {
-    char bytes[16];
-    while (::read(readEnd, bytes, sizeof bytes) > 0) {
-    }
-    ExitProgram(window);
-  });
+  readEnd_ = ends[0];
+  auto* notifier = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, &TerminationSignals::OnSignal);
   struct sigaction action {};
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+void TerminationSignals::Attach(MainWindow& window) {
+  window_ = &window;
+  if (pending_) ExitProgram(window);
+}
+
+void TerminationSignals::OnSignal() {
+  char bytes[16];
+  while (::read(readEnd_, bytes, sizeof bytes) > 0) {
+  }
+  if (window_) {
+    ExitProgram(*window_);
+    return;
+  }
+  // Start-up is not done: any message box it waits on goes, and the end comes once the window stands.
+  pending_ = true;
+  QCoreApplication::exit(0);
 }
 
 }  // namespace glyphwell

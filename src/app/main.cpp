@@ -1,11 +1,18 @@
 #include <QApplication>
 
+#include <csignal>
+
 #include "app/exit_signals.h"
 #include "app/main_window.h"
 #include "app/qt_desktop_services.h"
+#include "app/single_instance.h"
 #include "app/startup.h"
+#include "app/tray.h"
+#include "settings/settings.h"
 
 int main(int argc, char* argv[]) {
+  // A reader that goes away mid-export is an export error to report, not the end of the program.
+  std::signal(SIGPIPE, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Glyphwell"));
   // The desktop entry's id (the install rules' GLYPHWELL_APP_ID): Wayland compositors find the
@@ -14,10 +21,18 @@ int main(int argc, char* argv[]) {
   // The program ends through ExitProgram alone: closing the converter while the main window
   // sits in the tray must not end it unsaved.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  // One copy per settings file: a second start brings the first one forward, before any window.
+  const glyphwell::SettingsChoice settings = glyphwell::ChooseSettings(glyphwell::ProgramFolder());
+  glyphwell::SingleInstance instance(settings.file.empty() ? settings.passedOver : settings.file);
+  if (instance.Result() == glyphwell::SingleInstance::Start::HandedOver) return 0;
+
+  glyphwell::TerminationSignals terminationSignals;
   glyphwell::QtDesktopServices services;
   glyphwell::AppState state(services);
   auto window = glyphwell::Main(state);
-  glyphwell::ExitOnTerminationSignals(*window);
+  instance.OnComeForward([&window] { glyphwell::RestoreFromTray(*window); });
+  terminationSignals.Attach(*window);
   // A session that ends the program some other way still saves the options once.
   QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(), [&window] {
     if (!window->State().Exiting) glyphwell::ExitProgram(*window);
