@@ -53,11 +53,18 @@ echo "resident with settings.ini a link to /dev/zero: $mb MB"
 stop_with_sigterm
 [ "$(readlink "$ini")" = /dev/zero ] || fail "the link was replaced"
 
-rm -f "$ini"
+# A folder; and SIGTERM while its message still waits ends the program the program's own way:
+# the window is made, the options saved, the status 0.
+rm -f "$ini" "$user_ini"
 mkdir "$ini"
 launch_program
-expect_one_message_then_window "settings.ini as a folder"
-stop_with_sigterm
+wait_for_window '^Glyphwell$' 10 >/dev/null || fail "settings.ini as a folder: no message"
+kill -TERM "$pid"
+wait_for_exit "$pid" || fail "SIGTERM during the start-up message did not end the program"
+wait "$pid" 2>/dev/null && status=0 || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "SIGTERM during the start-up message ended the program with $status"
+grep -q "^XfrmMain=" "$user_ini" || fail "SIGTERM during the start-up message saved nothing"
 [ -z "$(ls -A "$ini")" ] || fail "something was written into the folder settings.ini"
 rmdir "$ini"
 
