@@ -1,6 +1,9 @@
 #include <QApplication>
 
 #include <csignal>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/exit_signals.h"
 #include "app/main_window.h"
@@ -8,9 +11,16 @@
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "app/tray.h"
+#include "cli/command_line.h"
 #include "settings/settings.h"
 
 int main(int argc, char* argv[]) {
+  // Options are answered before anything of Qt starts: they need no display and make no window.
+  if (const auto status = glyphwell::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout,
+                                                    std::cerr)) {
+    std::cout.flush();
+    return std::cout ? *status : 2;
+  }
   // A reader that goes away mid-export is an export error to report, not the end of the program.
   std::signal(SIGPIPE, SIG_IGN);
   QApplication app(argc, argv);

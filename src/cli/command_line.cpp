@@ -1,0 +1,219 @@
+#include "cli/command_line.h"
+
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+
+#include "chars/char_facts.h"
+#include "find/find_rows.h"
+#include "product.h"
+
+namespace glyphwell {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: glyphwell [OPTION]...\n"
+    "A reference for character and key codes. Without options, the window starts.\n"
+    "\n"
+    "  --describe [--json] [TEXT]...  describe every character of TEXT, or of standard input read\n"
+    "                                 as UTF-8 when no TEXT is given: its code point, name, UTF-8\n"
+    "                                 and UTF-16, Windows-1252 byte, HTML references, URL form and\n"
+    "                                 string escapes for C, C++, C#, Java, JavaScript, JSON,\n"
+    "                                 Python, Rust and CSS\n"
+    "  --find [--json] QUERY          every row of the three tables that QUERY names: the\n"
+    "                                 character itself, words of a name (copyright, em dash,\n"
+    "                                 VK_TAB) or a notation of a code (187, 0xBB, BBh, U+00BB,\n"
+    "                                 \\u00BB, \\xBB, &#187;, &#xBB;, &raquo;, %C2%BB, C2 BB)\n"
+    "  --json                         one JSON object a line instead of text for people\n"
+    "  --help                         show this help and exit\n"
+    "  --version                      show the version and exit\n"
+    "\n"
+    "Exit status: 0 when something was described or found; 1 when nothing was found, or the\n"
+    "text held a byte that is not UTF-8 (each such byte is reported, the rest still described);\n"
+    "2 for an unknown option or another usage error.\n";
+
+std::string Hex2(unsigned value) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02X", value & 0xFFu);
+  return text;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// A JSON string of UTF-8 text: quotes, backslashes and controls escaped, the rest as it is.
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"') out += "\\\"";
+    else if (c == '\\') out += "\\\\";
+    else if (byte < 0x20 || byte == 0x7F) out += "\\u00" + Hex2(byte);
+    else out += c;
+  }
+  return out + "\"";
+}
+
+std::string JsonValue(const std::optional<std::string>& value) { return value ? JsonString(*value) : "null"; }
+
+// The next code point of UTF-8 text at `at`, or nothing when the byte there starts no valid
+// sequence (an overlong form, a surrogate, beyond U+10FFFF, a cut-off or stray continuation).
+std::optional<char32_t> DecodeAt(std::string_view text, std::size_t at, std::size_t& length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    length = 1;
+    return lead;
+  }
+  std::size_t count;
+  char32_t cp;
+  char32_t least;
+  if (lead >= 0xC2 && lead <= 0xDF) count = 2, cp = lead & 0x1F, least = 0x80;
+  else if (lead >= 0xE0 && lead <= 0xEF) count = 3, cp = lead & 0x0F, least = 0x800;
+  else if (lead >= 0xF0 && lead <= 0xF4) count = 4, cp = lead & 0x07, least = 0x10000;
+  else return std::nullopt;
+  if (at + count > text.size()) return std::nullopt;
+  for (std::size_t i = 1; i < count; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (byte(at + i) & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+  length = count;
+  return cp;
+}
+
+// A line for people: the notation, the character where it can be shown, the name, the UTF-8 bytes.
+std::string DescribeText(char32_t cp) {
+  const std::optional<CharFacts> facts = DescribeCodePoint(cp);
+  if (!facts) return {};
+  std::string line = facts->notation + "  ";
+  const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+  if (!control) AppendUtf8(line, cp);
+  else line += "   ";
+  line += "  " + facts->name.value_or("(no name)") + "  UTF-8 " + facts->utf8;
+  return line;
+}
+
+int Describe(std::string_view text, bool json, std::ostream& out, std::ostream& err) {
+  bool invalid = false;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    if (const std::optional<char32_t> cp = DecodeAt(text, at, length)) {
+      out << (json ? DescribeJson(*cp) : DescribeText(*cp)) << '\n';
+    } else {
+      invalid = true;
+      const auto byte = static_cast<unsigned char>(text[at]);
+      if (json) out << InvalidByteJson(at, byte) << '\n';
+      else out << "byte " << Hex2(byte) << " at offset " << at << " is not UTF-8\n";
+      err << "glyphwell: byte " << Hex2(byte) << " at offset " << at << " is not UTF-8\n";
+    }
+    at += length;
+  }
+  return invalid ? 1 : 0;
+}
+
+int Find(std::string_view query, bool json, std::ostream& out) {
+  const std::vector<FoundRow> rows = FindRows(query);
+  for (const FoundRow& row : rows) {
+    if (json) {
+      out << "{\"table\":" << JsonString(TableName(row.table)) << ",\"code\":" << row.code
+          << ",\"match\":" << JsonString(row.match) << "}\n";
+    } else {
+      out << TableName(row.table) << ' ' << row.code << "  " << row.match << '\n';
+    }
+  }
+  return rows.empty() ? 1 : 0;
+}
+
+int Usage(std::ostream& err, std::string_view problem) {
+  err << "glyphwell: " << problem << "\nTry 'glyphwell --help' for more information.\n";
+  return 2;
+}
+
+}  // namespace
+
+std::string DescribeJson(char32_t codePoint) {
+  const std::optional<CharFacts> facts = DescribeCodePoint(codePoint);
+  if (!facts) return {};
+  std::string character;
+  AppendUtf8(character, codePoint);
+  std::string line = "{\"char\":" + JsonString(character);
+  const auto add = [&line](std::string_view key, const std::string& value) { line.append(",\"").append(key).append("\":").append(value); };
+  add("codepoint", JsonString(facts->notation));
+  add("name", JsonValue(facts->name));
+  add("utf8", JsonString(facts->utf8));
+  add("utf16", JsonString(facts->utf16));
+  add("windows1252", JsonValue(facts->windows1252));
+  add("html_named", JsonValue(facts->htmlNamed));
+  add("html_decimal", JsonValue(facts->htmlDecimal));
+  add("html_hex", JsonValue(facts->htmlHex));
+  add("url", JsonString(facts->url));
+  add("c", JsonValue(facts->c));
+  add("cpp", JsonValue(facts->cpp));
+  add("csharp", JsonValue(facts->csharp));
+  add("java", JsonValue(facts->java));
+  add("javascript", JsonValue(facts->javascript));
+  add("json", JsonValue(facts->json));
+  add("python", JsonValue(facts->python));
+  add("rust", JsonValue(facts->rust));
+  add("css", JsonValue(facts->css));
+  return line + "}";
+}
+
+std::string InvalidByteJson(std::size_t offset, unsigned char byte) {
+  return "{\"error\":\"invalid UTF-8\",\"offset\":" + std::to_string(offset) + ",\"byte\":\"" + Hex2(byte) + "\"}";
+}
+
+std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+                                  std::ostream& err) {
+  if (arguments.empty()) return std::nullopt;
+  const std::string& command = arguments.front();
+  if (command == "--help" || command == "-h") {
+    if (arguments.size() > 1) return Usage(err, "--help takes no arguments");
+    out << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    if (arguments.size() > 1) return Usage(err, "--version takes no arguments");
+    out << kProductName << ' ' << kProductVersion << '\n';
+    return 0;
+  }
+  if (command == "--describe") {
+    bool json = false;
+    std::size_t first = 1;
+    if (arguments.size() > 1 && arguments[1] == "--json") json = true, first = 2;
+    // Once the texts begin, everything is text: "--describe -- --json" would be odd, but "-x" is a text.
+    std::string text;
+    if (first == arguments.size()) {
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else {
+      for (std::size_t i = first; i < arguments.size(); ++i) text += arguments[i];
+    }
+    return Describe(text, json, out, err);
+  }
+  if (command == "--find") {
+    const bool json = arguments.size() > 1 && arguments[1] == "--json";
+    const std::size_t first = json ? 2 : 1;
+    if (arguments.size() != first + 1) return Usage(err, "--find takes one QUERY");
+    return Find(arguments[first], json, out);
+  }
+  return Usage(err, "unknown option '" + command + "'");
+}
+
+}  // namespace glyphwell

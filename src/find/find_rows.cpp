@@ -1,0 +1,267 @@
+#include "find/find_rows.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <set>
+
+#include "chars/char_facts.h"
+#include "tables/ansi.h"
+#include "tables/categories.h"
+#include "tables/table_data.h"
+
+namespace glyphwell {
+
+namespace {
+
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr TableKind kTables[] = {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// The value of digits in a base; nothing for no digits, a stray character or a value beyond the
+// last code point (so that no count of digits can overflow).
+std::optional<char32_t> Number(std::string_view digits, int base) {
+  if (digits.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else return std::nullopt;
+    if (digit >= base) return std::nullopt;
+    value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+    if (value > kLastCodePoint) return std::nullopt;
+  }
+  return static_cast<char32_t>(value);
+}
+
+// The one code point of UTF-8 bytes, or nothing when they are not exactly one.
+std::optional<char32_t> SingleCodePoint(const std::string& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  std::size_t count;
+  char32_t cp;
+  char32_t least;
+  if (b(0) < 0x80) count = 1, cp = b(0), least = 0;
+  else if (b(0) >= 0xC2 && b(0) <= 0xDF) count = 2, cp = b(0) & 0x1F, least = 0x80;
+  else if (b(0) >= 0xE0 && b(0) <= 0xEF) count = 3, cp = b(0) & 0x0F, least = 0x800;
+  else if (b(0) >= 0xF0 && b(0) <= 0xF4) count = 4, cp = b(0) & 0x07, least = 0x10000;
+  else return std::nullopt;
+  if (bytes.size() != count) return std::nullopt;
+  for (std::size_t i = 1; i < count; ++i) {
+    if ((b(i) & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (b(i) & 0x3F);
+  }
+  if (cp < least || cp > kLastCodePoint || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+  return cp;
+}
+
+// Pairs of hex digits, each after a percent sign ("%C2%BB") or separated by single spaces ("C2 BB").
+std::optional<std::string> HexBytes(std::string_view text, bool percent) {
+  std::string bytes;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (percent) {
+      if (text[at] != '%') return std::nullopt;
+      ++at;
+    } else if (at > 0) {
+      if (text[at] != ' ') return std::nullopt;
+      ++at;
+    }
+    if (at + 2 > text.size()) return std::nullopt;
+    const auto value = Number(text.substr(at, 2), 16);
+    if (!value) return std::nullopt;
+    bytes += static_cast<char>(*value);
+    at += 2;
+  }
+  return bytes;
+}
+
+// What a notation names: a table's code (up to 255) or a code point.
+struct Named {
+  char32_t value;
+  bool codePoint;  // a code point even when small: U+0080 is no table's code 128
+};
+
+std::optional<Named> ParseNotation(std::string_view query) {
+  const std::string q = Lower(query);
+  const std::string_view v = q;
+  const auto code = [](std::optional<char32_t> n) { return n ? std::optional<Named>(Named{*n, false}) : std::nullopt; };
+  const auto point = [](std::optional<char32_t> n) { return n ? std::optional<Named>(Named{*n, true}) : std::nullopt; };
+  if (!v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) return code(Number(v, 10));
+  if (StartsWith(v, "0x")) return code(Number(v.substr(2), 16));
+  if (StartsWith(v, "\\x")) return code(Number(v.substr(2), 16));
+  if (StartsWith(v, "&#x")) return code(Number(EndsWith(v, ";") ? v.substr(3, v.size() - 4) : v.substr(3), 16));
+  if (StartsWith(v, "&#")) return code(Number(EndsWith(v, ";") ? v.substr(2, v.size() - 3) : v.substr(2), 10));
+  if (StartsWith(v, "u+")) return point(Number(v.substr(2), 16));
+  if (StartsWith(v, "\\u{") && EndsWith(v, "}")) return point(Number(v.substr(3, v.size() - 4), 16));
+  if (StartsWith(v, "\\u")) return point(Number(v.substr(2), 16));
+  if (v.size() > 1 && EndsWith(v, "h") && std::all_of(v.begin(), v.end() - 1, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+    return code(Number(v.substr(0, v.size() - 1), 16));
+  }
+  if (StartsWith(v, "%")) {
+    const auto bytes = HexBytes(v, true);
+    return bytes ? point(SingleCodePoint(*bytes)) : std::nullopt;
+  }
+  if (v.size() >= 5) {
+    const auto bytes = HexBytes(v, false);
+    if (bytes) return point(SingleCodePoint(*bytes));
+  }
+  return std::nullopt;
+}
+
+// Whether the query is a notation at all, so that one that names nothing finds nothing by words.
+bool LooksLikeNotation(std::string_view query) {
+  const std::string q = Lower(query);
+  for (const char* prefix : {"0x", "\\x", "&#", "u+", "\\u", "%"}) {
+    if (StartsWith(q, prefix)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+// Every query word begins some word of the text.
+bool WordsMatch(const std::vector<std::string>& query, std::string_view text) {
+  if (query.empty()) return false;
+  const std::vector<std::string> words = Words(text);
+  return std::all_of(query.begin(), query.end(), [&](const std::string& q) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return StartsWith(w, q); });
+  });
+}
+
+std::vector<Code> AllCodes(TableKind table) {
+  BoxStates all;
+  for (const Category& category : Categories()) all[std::string(category.box)] = 1;
+  std::vector<Code> codes = TableCodes(table, all);
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+std::string UnicodeName(Code code) {
+  const auto facts = DescribeCodePoint(AnsiToCodePoint(static_cast<unsigned char>(code)));
+  return facts && facts->name ? *facts->name : std::string();
+}
+
+// The texts of a row that words may match, each with what the match calls it.
+std::vector<std::pair<std::string, std::string>> NamedTexts(TableKind table, Code code) {
+  if (table == TableKind::VirtualKey) return {{"constant", KeyConstant(code)}, {"description", KeyDescription(code)}};
+  std::vector<std::pair<std::string, std::string>> texts = {{"description", AnsiToUtf8(CharacterDescription(code))},
+                                                             {"name", UnicodeName(code)},
+                                                             {"entity", EntityName(code)}};
+  if (table == TableKind::Ascii) texts.push_back({"abbreviation", ControlCodeAbbreviation(code)});
+  return texts;
+}
+
+std::string Hex(char32_t value, int width) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  do {
+    text.insert(text.begin(), kDigits[value % 16]);
+    value /= 16;
+  } while (value != 0);
+  while (static_cast<int>(text.size()) < width) text.insert(text.begin(), '0');
+  return text;
+}
+
+}  // namespace
+
+std::string_view TableName(TableKind table) {
+  switch (table) {
+    case TableKind::Ascii: return "ascii";
+    case TableKind::Html: return "html";
+    case TableKind::VirtualKey: return "keys";
+  }
+  return {};
+}
+
+std::vector<FoundRow> FindRows(std::string_view query) {
+  std::vector<FoundRow> found;
+  std::set<std::pair<int, Code>> seen;
+  const auto add = [&](TableKind table, Code code, std::string match) {
+    if (seen.insert({static_cast<int>(table), code}).second) found.push_back({table, code, std::move(match)});
+  };
+  const auto addCharacterRows = [&](char32_t cp, const std::string& match) {
+    const std::optional<unsigned char> byte = AnsiFromCodePoint(cp);
+    if (!byte) return;
+    for (const TableKind table : {TableKind::Ascii, TableKind::Html}) {
+      const auto codes = AllCodes(table);
+      if (std::binary_search(codes.begin(), codes.end(), static_cast<Code>(*byte))) add(table, *byte, match);
+    }
+  };
+
+  // The character itself, blanks included: " " finds the space.
+  std::string bytes(query);
+  if (const auto cp = SingleCodePoint(bytes); cp && !(*cp >= '0' && *cp <= '9')) addCharacterRows(*cp, "character U+" + Hex(*cp, 4));
+
+  std::string_view trimmed = query;
+  while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
+  while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+  if (const auto named = ParseNotation(trimmed)) {
+    if (!named->codePoint && named->value <= 255) {
+      for (const TableKind table : kTables) {
+        const auto codes = AllCodes(table);
+        if (std::binary_search(codes.begin(), codes.end(), static_cast<Code>(named->value))) {
+          add(table, static_cast<Code>(named->value), std::string(trimmed));
+        }
+      }
+    } else {
+      addCharacterRows(named->value, "U+" + Hex(named->value, 4));
+    }
+  } else if (!LooksLikeNotation(trimmed)) {
+    std::string words(trimmed);
+    // "&Eacute;" as written names one row; the name alone, in any case, is a word like others.
+    if (StartsWith(words, "&") && EndsWith(words, ";")) {
+      for (const TableKind table : {TableKind::Ascii, TableKind::Html}) {
+        for (const Code code : AllCodes(table)) {
+          if (EntityName(code) == words) add(table, code, "entity " + words);
+        }
+      }
+      if (!found.empty()) return found;
+      words = words.substr(1, words.size() - 2);
+    }
+    const std::vector<std::string> queryWords = Words(words);
+    // One letter would find half of every table; a character is found as itself above.
+    if (queryWords.size() > 1 || (queryWords.size() == 1 && queryWords.front().size() > 1)) {
+      for (const TableKind table : kTables) {
+        for (const Code code : AllCodes(table)) {
+          for (const auto& [what, text] : NamedTexts(table, code)) {
+            if (WordsMatch(queryWords, text)) {
+              add(table, code, what + ": " + text);
+              break;
+            }
+          }
+        }
+      }
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const FoundRow& a, const FoundRow& b) {
+    return std::pair(static_cast<int>(a.table), a.code) < std::pair(static_cast<int>(b.table), b.code);
+  });
+  return found;
+}
+
+}  // namespace glyphwell

@@ -1,0 +1,133 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace glyphwell {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunWith(const std::vector<std::string>& arguments, const std::string& input = {}) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  Outcome run;
+  run.status = RunCommandLine(arguments, in, out, err).value_or(-1);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(CommandLine, NoArgumentsStartTheWindow) {
+  std::istringstream in;
+  std::ostringstream out;
+  EXPECT_FALSE(RunCommandLine({}, in, out, out).has_value());
+}
+
+TEST(CommandLine, HelpVersionAndUsageErrors) {
+  const Outcome help = RunWith({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--describe", "--json", "--help", "--version"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(RunWith({"--version"}).out, "Glyphwell 1.0\n");
+  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{{"--frobnicate"}, {"-x"}, {"--help", "now"}, {"describe"}}) {
+    const Outcome run = RunWith(wrong);
+    EXPECT_EQ(run.status, 2) << wrong.front();
+    EXPECT_TRUE(run.out.empty()) << wrong.front();
+    EXPECT_FALSE(run.err.empty()) << wrong.front();
+  }
+}
+
+TEST(CommandLine, DescribesAsJsonWithEveryKeyInOrder) {
+  const Outcome run = RunWith({"--describe", "--json", "\xE2\x82\xAC"});
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& euro = lines.front();
+  std::size_t last = 0;
+  for (const char* key : {"char", "codepoint", "name", "utf8", "utf16", "windows1252", "html_named", "html_decimal",
+                          "html_hex", "url", "c", "cpp", "csharp", "java", "javascript", "json", "python", "rust",
+                          "css"}) {
+    const std::size_t at = euro.find("\"" + std::string(key) + "\":");
+    ASSERT_NE(at, std::string::npos) << key;
+    EXPECT_GT(at, last) << key;
+    last = at;
+  }
+  for (const char* pair : {"\"char\":\"\xE2\x82\xAC\"", "\"codepoint\":\"U+20AC\"", "\"name\":\"EURO SIGN\"",
+                           "\"utf8\":\"E2 82 AC\"", "\"utf16\":\"20AC\"", "\"windows1252\":\"80\"",
+                           "\"html_decimal\":\"&#8364;\"", "\"url\":\"%E2%82%AC\""}) {
+    EXPECT_NE(euro.find(pair), std::string::npos) << pair;
+  }
+}
+
+// Standard input is described as it comes: nothing trimmed, NUL, CR, LF and U+FFFD included; an
+// invalid byte is a record of its own, the next byte is read afresh, the rest still described.
+TEST(CommandLine, DescribesStandardInputAndReportsInvalidBytes) {
+  const Outcome clean = RunWith({"--describe", "--json"}, std::string("a\0\r\n\xEF\xBF\xBD", 7));
+  EXPECT_EQ(clean.status, 0);
+  const std::vector<std::string> records = Lines(clean.out);
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_NE(records[1].find("\"codepoint\":\"U+0000\""), std::string::npos);
+  EXPECT_NE(records[1].find("\"char\":\"\\u0000\""), std::string::npos);
+  EXPECT_NE(records[3].find("\"utf16\":\"000A\""), std::string::npos);
+  EXPECT_NE(records[4].find("\"codepoint\":\"U+FFFD\""), std::string::npos);
+
+  const Outcome broken = RunWith({"--describe", "--json", "\xE9" "b", "\xF0\x9F\x98\x80", "\xC0\xAF"});
+  EXPECT_EQ(broken.status, 1);
+  const std::vector<std::string> lines = Lines(broken.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "{\"error\":\"invalid UTF-8\",\"offset\":0,\"byte\":\"E9\"}");
+  EXPECT_NE(lines[1].find("\"codepoint\":\"U+0062\""), std::string::npos);
+  EXPECT_NE(lines[2].find("\"utf16\":\"D83D DE00\""), std::string::npos);
+  // An overlong form is two invalid bytes, each at its offset in the texts taken one after another.
+  EXPECT_EQ(lines[3], "{\"error\":\"invalid UTF-8\",\"offset\":6,\"byte\":\"C0\"}");
+  EXPECT_EQ(lines[4], "{\"error\":\"invalid UTF-8\",\"offset\":7,\"byte\":\"AF\"}");
+  EXPECT_FALSE(broken.err.empty());
+}
+
+TEST(CommandLine, PlainTextShowsNotationAndName) {
+  const Outcome run = RunWith({"--describe", "A\t"});
+  EXPECT_EQ(run.status, 0);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("U+0041"), std::string::npos);
+  EXPECT_NE(lines[0].find("LATIN CAPITAL LETTER A"), std::string::npos);
+  EXPECT_NE(lines[1].find("CHARACTER TABULATION"), std::string::npos);
+  EXPECT_EQ(lines[1].find('\t'), std::string::npos);  // a control is named, never printed
+}
+
+}  // namespace
+}  // namespace glyphwell
+
+namespace glyphwell {
+namespace {
+
+TEST(CommandLine, FindsRowsAsJsonAndSaysWhenNothingIsFound) {
+  const Outcome euro = RunWith({"--find", "--json", "U+20AC"});
+  EXPECT_EQ(euro.status, 0);
+  EXPECT_EQ(euro.out, "{\"table\":\"ascii\",\"code\":128,\"match\":\"U+20AC\"}\n"
+                      "{\"table\":\"html\",\"code\":128,\"match\":\"U+20AC\"}\n");
+  EXPECT_EQ(RunWith({"--find", "0x"}).status, 1);
+  EXPECT_EQ(RunWith({"--find", "&#99999999999;"}).out, "");
+  EXPECT_EQ(RunWith({"--find"}).status, 2);
+  EXPECT_EQ(RunWith({"--find", "a", "b"}).status, 2);
+}
+
+}  // namespace
+}  // namespace glyphwell
