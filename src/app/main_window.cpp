@@ -17,12 +17,15 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "app/about_window.h"
 #include "app/placement.h"
@@ -49,6 +52,15 @@
 namespace glyphwell {
 
 namespace {
+
+// A copied text for the status line: line ends, tabs and other controls shown as their pictures.
+QString VisibleText(QString text) {
+  for (QChar& c : text) {
+    if (c.unicode() < 0x20) c = QChar(0x2400 + c.unicode());
+    else if (c.unicode() == 0x7F) c = QChar(0x2421);
+  }
+  return text;
+}
 
 QAction* AddMenuEntry(QMenu* menu, const QString& text, const char* name, bool checkable = false) {
   QAction* action = menu->addAction(text);
@@ -128,6 +140,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 
   // Every key pressed in this window is seen first, wherever the focus is (FocusFastSearch).
   qApp->installEventFilter(this);
+
+  // Made now, not at the first copy, so that the window's layout never changes under the user.
+  statusBar()->setObjectName("sbrStatus");
 
   ApplyMinimumSize(*this);
   resize(minimumSize());
@@ -331,7 +346,15 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::CopySelectedEntry() {
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
-  glyphwell::CopySelectedEntry(state_.Services, List(state_.OpenedTable), copyForms_->Form(state_.OpenedTable));
+  const TableKind table = state_.OpenedTable;
+  const std::optional<std::string> named = copyForms_->NamedForm(table);
+  const CopyOutcome outcome = named ? glyphwell::CopySelectedEntry(state_.Services, List(table), *named)
+                                    : glyphwell::CopySelectedEntry(state_.Services, List(table), copyForms_->Form(table));
+  if (!outcome.rowSelected) return;
+  // A form with nothing for the row leaves the clipboard as it was: say so, or the user pastes the old text.
+  const QString form = copyForms_->FormCaption(table);
+  statusBar()->showMessage(outcome.text.isEmpty() ? tr("Nothing copied: \"%1\" has nothing for this row.").arg(form)
+                                                  : tr("Copied as %1: %2").arg(form, VisibleText(outcome.text)));
 }
 
 void MainWindow::FastSearch(TableKind table, Code code) {

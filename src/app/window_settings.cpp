@@ -1,6 +1,7 @@
 #include "app/window_settings.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/main_window.h"
@@ -19,6 +20,26 @@ namespace glyphwell {
 namespace {
 
 const QString kGeneral = QStringLiteral("General");
+// What the program added after the numbered forms lives in a section of its own, so that the keys
+// an older copy reads stay exactly as it knows them.
+const QString kExtras = QStringLiteral("Extras");
+
+struct NamedFormKey {
+  TableKind table;
+  const char* key;
+};
+constexpr NamedFormKey kNamedFormKeys[] = {
+    {TableKind::Ascii, "ASCIIForm"}, {TableKind::Html, "HTMLForm"}, {TableKind::VirtualKey, "VKForm"}};
+
+bool SavedAtStart(const AppState& state, const QString& section, const QString& key) {
+  if (!state.SettingsAtLoad) return false;
+  const std::string s = ToAnsi(section);
+  const std::string k = ToAnsi(key);
+  for (const auto& entry : state.SettingsAtLoad->entries) {
+    if (entry.section == s && entry.key == k) return true;
+  }
+  return false;
+}
 
 std::string ReadText(const StoredSettings& stored, const QString& key) { return ToAnsi(stored.Value(kGeneral, key)); }
 
@@ -58,6 +79,10 @@ void LoadSettings(MainWindow& window, const StoredSettings& stored) {
   ChooseCopyForm(window, stored, TableKind::VirtualKey, QStringLiteral("VKCopyIndex"));
   ChooseCopyForm(window, stored, TableKind::Ascii, QStringLiteral("ASCIICopyIndex"));
   ChooseCopyForm(window, stored, TableKind::Html, QStringLiteral("HTMLCopyIndex"));
+  for (const NamedFormKey& named : kNamedFormKeys) {
+    const QString key = stored.Value(kExtras, QString::fromLatin1(named.key)).trimmed();
+    if (!key.isEmpty()) window.CopyForms().SetNamedForm(named.table, key.toStdString());
+  }
   ApplyTableFont(stored, window.Tables());
 
   // A box state the box cannot take keeps the box as it was; say so once rather than per box.
@@ -92,6 +117,14 @@ std::vector<SettingEntry> SettingsToSave(MainWindow& window) {
   }
   const std::vector<SettingEntry> optionEntries = OptionEntries(options);
   entries.insert(entries.end(), optionEntries.begin(), optionEntries.end());
+  // A named form goes in; one chosen no longer is cleared; a file that never had one gets no key.
+  for (const NamedFormKey& named : kNamedFormKeys) {
+    const QString key = QString::fromLatin1(named.key);
+    const std::optional<std::string> form = window.CopyForms().NamedForm(named.table);
+    if (form || SavedAtStart(window.State(), kExtras, key)) {
+      entries.push_back(Entry(kExtras, key, QString::fromStdString(form.value_or(std::string()))));
+    }
+  }
   return entries;
 }
 

@@ -9,8 +9,12 @@ namespace glyphwell {
 
 void SetClipboardText(DesktopServices& services, std::string_view ansiText) {
   if (ansiText.empty()) return;
+  SetClipboardUnicodeText(services, FromAnsi(ansiText));
+}
+
+void SetClipboardUnicodeText(DesktopServices& services, const QString& text) {
+  if (text.isEmpty()) return;
   try {
-    const QString text = FromAnsi(ansiText);
     if (!services.UnlockClipboard()) {
       services.ShowMessage(QStringLiteral("Could not unlock memory location. Copy aborted."));
     } else {

@@ -1,22 +1,38 @@
 #include "lookup/copy_entry.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "chars/char_forms.h"
 #include "lookup/clipboard.h"
 #include "lookup/copy_forms.h"
+#include "tables/ansi_qt.h"
 #include "tables/table_list.h"
 
 namespace glyphwell {
 
-void CopySelectedEntry(DesktopServices& services, const TableList* list, int form) {
-  if (list == nullptr) return;
+CopyOutcome CopySelectedEntry(DesktopServices& services, const TableList* list, int form) {
+  if (list == nullptr) return {};
   const TableKind table = list->Rows().Table();
-  if (form < 0 || form >= static_cast<int>(CopyFormNames(table).size())) return;
+  if (form < 0 || form >= static_cast<int>(CopyFormNames(table).size())) return {};
   const int row = list->SelectedRow();
-  if (row < 0) return;
+  if (row < 0) return {};
   // The copy takes the row's texts as the list shows them, column 1 first.
-  SetClipboardText(services, CopyText(table, form, list->Rows().RowTextsAt(row)));
+  const std::string text = CopyText(table, form, list->Rows().RowTextsAt(row));
+  SetClipboardText(services, text);
+  return {true, FromAnsi(text)};
+}
+
+CopyOutcome CopySelectedEntry(DesktopServices& services, const TableList* list, std::string_view namedForm) {
+  if (list == nullptr) return {};
+  const int row = list->SelectedRow();
+  if (row < 0) return {};
+  const std::optional<std::string> text = RowFormText(list->Rows().Table(), namedForm, list->Rows().CodeAt(row));
+  if (!text) return {true, {}};
+  const QString unicode = QString::fromStdString(*text);
+  SetClipboardUnicodeText(services, unicode);
+  return {true, unicode};
 }
 
 }  // namespace glyphwell

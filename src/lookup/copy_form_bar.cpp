@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "chars/char_forms.h"
 #include "lookup/copy_forms.h"
 
 namespace glyphwell {
@@ -48,17 +49,46 @@ CopyFormBar::CopyFormBar(int formWidth, QWidget* parent) : QWidget(parent) {
   frames_[1]->hide();
   frames_[2]->hide();
   for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
+    QComboBox* box = Box(table);
     for (std::string_view form : CopyFormNames(table)) {
-      Box(table)->addItem(QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size())));
+      box->addItem(QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size())));
     }
+    box->insertSeparator(box->count());
+    for (const CharForm& form : RowForms(table)) {
+      box->addItem(QString::fromUtf8(form.caption.data(), static_cast<qsizetype>(form.caption.size())),
+                   QString::fromUtf8(form.key.data(), static_cast<qsizetype>(form.key.size())));
+    }
+    connect(box, &QComboBox::currentIndexChanged, this, [this, table](int index) {
+      if (index >= 0 && index < FormCount(table)) numberedForms_[IndexOf(table)] = index;
+    });
   }
 }
 
-QComboBox* CopyFormBar::Box(TableKind table) const { return boxes_[static_cast<std::size_t>(table) - 1]; }
+QComboBox* CopyFormBar::Box(TableKind table) const { return boxes_[IndexOf(table)]; }
 
-int CopyFormBar::Form(TableKind table) const { return Box(table)->currentIndex(); }
-void CopyFormBar::SetForm(TableKind table, int form) { Box(table)->setCurrentIndex(form); }
-int CopyFormBar::FormCount(TableKind table) const { return Box(table)->count(); }
+int CopyFormBar::Form(TableKind table) const {
+  const int index = Box(table)->currentIndex();
+  return index < FormCount(table) ? index : numberedForms_[IndexOf(table)];
+}
+
+void CopyFormBar::SetForm(TableKind table, int form) {
+  if (form >= 0 && form < FormCount(table)) Box(table)->setCurrentIndex(form);
+}
+
+int CopyFormBar::FormCount(TableKind table) const { return static_cast<int>(CopyFormNames(table).size()); }
+
+std::optional<std::string> CopyFormBar::NamedForm(TableKind table) const {
+  const QVariant key = Box(table)->currentData();
+  if (Box(table)->currentIndex() < FormCount(table) || !key.isValid()) return std::nullopt;
+  return key.toString().toStdString();
+}
+
+void CopyFormBar::SetNamedForm(TableKind table, std::string_view key) {
+  const int index = Box(table)->findData(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  if (index > FormCount(table)) Box(table)->setCurrentIndex(index);
+}
+
+QString CopyFormBar::FormCaption(TableKind table) const { return Box(table)->currentText(); }
 
 void CopyFormBar::ShowFor(TableKind table) {
   // The outgoing frame goes first: with two frames shown at once, even for a moment, the copy form

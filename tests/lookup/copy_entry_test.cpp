@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QStatusBar>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "lookup/copy_form_bar.h"
 #include "tables/tables_panel.h"
 #include "app/startup.h"
 #include "support/list_rows.h"
@@ -33,6 +36,7 @@ class CopyEntryTest : public QObject {
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
   }
+  QCheckBox* Box(const char* name) { return window_->findChild<QCheckBox*>(name); }
   void Show(TableKind table) { window_->Tables().setCurrentIndex(static_cast<int>(table) - 1); }
   int Row(TableKind table, int code) {
     const TableList* list = window_->List(table);
@@ -119,6 +123,38 @@ class CopyEntryTest : public QObject {
     window_->List(TableKind::VirtualKey)->setFocus();
     QTest::keyClick(window_->List(TableKind::VirtualKey), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != window_->findChild<QLineEdit*>("txtVKSEARCH"));
+  }
+
+  // The forms chosen by name follow the numbered ones in each list: the copy says what it did on
+  // the status line, and a form with nothing for the row says so and leaves the clipboard alone.
+  void namedFormsCopyAndSayWhatTheyDid() {
+    QComboBox* forms = window_->findChild<QComboBox*>("cmbCopyASCII");
+    forms->setCurrentIndex(3);
+    forms->setCurrentIndex(forms->findText(QStringLiteral("Python escape")));
+    QCOMPARE(window_->CopyForms().Form(TableKind::Ascii), 3);  // the numbered form the settings keep
+    QStatusBar* status = window_->findChild<QStatusBar*>("sbrStatus");
+    QVERIFY(status);
+
+    window_->List(TableKind::Ascii)->SelectRow(Row(TableKind::Ascii, 128));
+    window_->findChild<QAction*>("tbCopyLine")->trigger();
+    QCOMPARE(Clipboard(), QStringLiteral("\\u20AC"));
+    QVERIFY(status->currentMessage().contains(QStringLiteral("\\u20AC")));
+
+    forms->setCurrentIndex(forms->findText(QStringLiteral("CSS escape")));
+    window_->SetCopyOnSelect(false);
+    Box("chkWhiteSpaces")->setChecked(true);
+    window_->List(TableKind::Ascii)->SelectRow(Row(TableKind::Ascii, 0));
+    window_->findChild<QAction*>("tbCopyLine")->trigger();
+    QCOMPARE(Clipboard(), QStringLiteral("\\u20AC"));
+    QVERIFY(status->currentMessage().startsWith(QStringLiteral("Nothing copied")));
+
+    // A numbered form's copy is reported too, and the key list offers the hexadecimal number.
+    Show(TableKind::VirtualKey);
+    QComboBox* keyForms = window_->findChild<QComboBox*>("cmbCopyVK");
+    keyForms->setCurrentIndex(keyForms->findText(QStringLiteral("Hexadecimal (0x)")));
+    window_->List(TableKind::VirtualKey)->SelectRow(Row(TableKind::VirtualKey, 13));
+    window_->findChild<QAction*>("tbCopyLine")->trigger();
+    QCOMPARE(Clipboard(), QStringLiteral("0xD"));
   }
 };
 

@@ -90,6 +90,27 @@ class SettingsTest : public QObject, protected ProgramFolder {
     QVERIFY(saved.contains("\r\nWasMaximizedfrmMain=0\r\n"));
   }
 
+  // A form chosen by name is kept by name in a section of its own; the numbered key keeps the
+  // numbered form chosen last, so that it still reads as one of its own. Choosing a numbered form
+  // again clears the name.
+  void namedFormComesBackByName() {
+    MainWindow& first = Start();
+    QComboBox* forms = first.findChild<QComboBox*>("cmbCopyASCII");
+    forms->setCurrentIndex(5);
+    forms->setCurrentIndex(forms->findText(QStringLiteral("Rust escape")));
+    ExitProgram(first);
+    QCOMPARE(GetProfileString(Path().toStdString(), "Extras", "ASCIIForm"), std::string("rust"));
+    QCOMPARE(GetProfileString(Path().toStdString(), "General", "ASCIICopyIndex"), std::string("5"));
+    QVERIFY(!Content().contains("HTMLForm"));
+
+    MainWindow& second = Start();
+    QCOMPARE(second.findChild<QComboBox*>("cmbCopyASCII")->currentText(), QStringLiteral("Rust escape"));
+    second.findChild<QComboBox*>("cmbCopyASCII")->setCurrentIndex(2);
+    ExitProgram(second);
+    QCOMPARE(GetProfileString(Path().toStdString(), "Extras", "ASCIIForm"), std::string());
+    QCOMPARE(GetProfileString(Path().toStdString(), "General", "ASCIICopyIndex"), std::string("2"));
+  }
+
   void theAsciiRowComesBackToo() {
     MainWindow& first = Start();
     first.List(TableKind::Ascii)->SelectRow(33);
