@@ -34,6 +34,7 @@
 #include "app/window_settings.h"
 #include "convert/number_conversion_window.h"
 #include "export/export_table_dialog.h"
+#include "find/find_bar.h"
 #include "lookup/copy_entry.h"
 #include "lookup/copy_form_bar.h"
 #include "lookup/copy_forms.h"
@@ -119,7 +120,17 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   CreateToolbar();
 
   auto* central = new QWidget(this);
-  auto* layout = new QHBoxLayout(central);
+  auto* column = new QVBoxLayout(central);
+  findBar_ = new FindBar(central);
+  findBar_->hide();
+  findBar_->SetRowFilter([this](TableKind table, Code code) { return List(table)->Rows().RowOf(code) >= 0; });
+  connect(findBar_, &FindBar::rowFound, this, &MainWindow::ShowFoundRow);
+  connect(findBar_, &FindBar::closed, this, [this] {
+    if (IsTableKind(static_cast<int>(state_.OpenedTable))) List(state_.OpenedTable)->setFocus();
+  });
+  column->addWidget(findBar_);
+  auto* layout = new QHBoxLayout;
+  column->addLayout(layout, 1);
   tables_ = new TablesPanel(this);
   for (TableList* list : tables_->Lists()) PrepareSortHeader(list);
   connect(tables_, &TablesPanel::rowClicked, this, &MainWindow::OnListItemClick);
@@ -167,6 +178,9 @@ void MainWindow::CreateMenus() {
   mnuOptions->addSeparator()->setObjectName("mnuSep7");
   mnuNumericalConversion = AddMenuEntry(mnuOptions, tr("&Numerical Conversion"), "mnuNumericalConversion");
   mnuNumericalConversion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  mnuOptions->addSeparator()->setObjectName("mnuSep8");
+  mnuFind = AddMenuEntry(mnuOptions, tr("&Find.."), "mnuFind");
+  mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 
   mnuHelp = menuBar()->addMenu(tr("&Help"));
   mnuHelp->setObjectName("mnuHelp");
@@ -178,6 +192,7 @@ void MainWindow::CreateMenus() {
   connect(mnuSelectFont, &QAction::triggered, this, &MainWindow::ChooseTableFont);
   connect(mnuNumericalConversion, &QAction::triggered, this, &MainWindow::OpenNumberConversion);
   connect(mnuAbout, &QAction::triggered, this, &MainWindow::OpenAbout);
+  connect(mnuFind, &QAction::triggered, this, &MainWindow::OpenFind);
   connect(mnuMinimizeToSystray, &QAction::triggered, this, [this](bool checked) {
     WriteSetting(state_, QStringLiteral("General"), QStringLiteral("MinimizeToTray"),
                  checked ? QStringLiteral("1") : QStringLiteral("0"));
@@ -361,6 +376,23 @@ void MainWindow::FastSearch(TableKind table, Code code) {
   if (SelectCode(List(table), code)) CopySelectedEntry();
 }
 
+void MainWindow::OpenFind() { findBar_->Open(); }
+
+void MainWindow::ShowFoundRow(TableKind table, Code code) {
+  // Showing another table gives its list the focus; the user is still typing in the find field.
+  QWidget* typing = QApplication::focusWidget();
+  if (state_.OpenedTable != table) tables_->setCurrentIndex(static_cast<int>(table) - 1);
+  if (typing) typing->setFocus();
+  if (SelectCode(List(table), code)) OnListItemClick();
+}
+
+bool MainWindow::KeepsItsKeys(const QWidget* widget) const {
+  for (; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+    if (widget == findBar_) return true;
+  }
+  return false;
+}
+
 void MainWindow::SortByHeader(int column) {
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
@@ -410,12 +442,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
+  if (event->type() == QEvent::ShortcutOverride && search_->KeyBoxHasFocus()) {
+    // In the key box Ctrl+F and Ctrl+I are keys to look up like any other.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_F || key->key() == Qt::Key_I)) {
+      event->accept();
+      return true;
+    }
+  }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
     return QMainWindow::eventFilter(watched, event);
   }
   auto* key = static_cast<QKeyEvent*>(event);
   auto* widget = qobject_cast<QWidget*>(watched);
-  const bool here = widget && widget->window() == this && !qobject_cast<QAbstractButton*>(widget);
+  const bool here = widget && widget->window() == this && !qobject_cast<QAbstractButton*>(widget) && !KeepsItsKeys(widget);
   if (event->type() == QEvent::KeyRelease) {
     // Shift is also the first half of Shift+Tab: moving the focus on its press would send every
     // Shift+Tab back from the search box, a trap for a keyboard user. Shift let go alone moves it.

@@ -18,6 +18,7 @@ namespace glyphwell {
 
 class CategoryPanel;
 class CopyFormBar;
+class FindBar;
 class NumberConversionWindow;
 class SearchPanel;
 class TableList;
@@ -66,6 +67,7 @@ class MainWindow : public QMainWindow {
   void OpenExportDialog();
   void OpenNumberConversion();
   void OpenAbout();
+  void OpenFind();
   void ChooseTableFont();
   void HideToTray();
 
@@ -90,12 +92,17 @@ class MainWindow : public QMainWindow {
   // Selects the row of CODE in the table's list and copies it, whatever Copy On Select says; with
   // no such row nothing ends up selected and the clipboard keeps what it held.
   void FastSearch(TableKind table, Code code);
+  // Selects a row that find names, as a click would (Copy On Select copies it), on its own table.
+  void ShowFoundRow(TableKind table, Code code);
+  // Keys typed into the find bar and the details pane stay there; the key preview serves the rest.
+  bool KeepsItsKeys(const QWidget* widget) const;
 
   AppState& state_;
   TablesPanel* tables_ = nullptr;
   CategoryPanel* categories_ = nullptr;
   SearchPanel* search_ = nullptr;
   CopyFormBar* copyForms_ = nullptr;
+  FindBar* findBar_ = nullptr;
 
   // Controls, named as the program's documentation and settings know them.
   QToolBar* tbarMain = nullptr;
@@ -114,6 +121,7 @@ class MainWindow : public QMainWindow {
   QAction* mnuMinimizeToSystray = nullptr;
   QAction* mnuSelectFont = nullptr;
   QAction* mnuNumericalConversion = nullptr;
+  QAction* mnuFind = nullptr;
   QMenu* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
 

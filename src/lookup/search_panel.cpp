@@ -194,4 +194,6 @@ void SearchPanel::OnAltTakenByMenuBar() {
   }
 }
 
+bool SearchPanel::KeyBoxHasFocus() const { return keyBox_ != nullptr && keyBox_->hasFocus(); }
+
 }  // namespace glyphwell

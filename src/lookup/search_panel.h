@@ -34,6 +34,8 @@ class SearchPanel : public QObject {
 
   // Takes the focus to the search box of the table, when it can take it.
   void FocusBox(TableKind table);
+  // In the key box every key is a key to look up, the program's own shortcuts included.
+  bool KeyBoxHasFocus() const;
 
  signals:
   void characterSearched(glyphwell::Code code);  // a character typed or pasted in the box

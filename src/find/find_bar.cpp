@@ -1,0 +1,113 @@
+#include "find/find_bar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace glyphwell {
+
+FindBar::FindBar(QWidget* parent) : QWidget(parent) {
+  setObjectName("fraFind");
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(tr("Fi&nd:"), this);
+  field_ = new QLineEdit(this);
+  field_->setObjectName("txtFind");
+  field_->setClearButtonEnabled(true);
+  field_->setPlaceholderText(tr("character, name, U+00BB, &raquo;, 0xBB, C2 BB..."));
+  field_->setAccessibleName(tr("Find"));
+  label->setBuddy(field_);
+  previous_ = new QToolButton(this);
+  previous_->setObjectName("cmdFindPrevious");
+  previous_->setArrowType(Qt::UpArrow);
+  previous_->setToolTip(tr("Previous match (Shift+Enter)"));
+  previous_->setAccessibleName(tr("Previous match"));
+  next_ = new QToolButton(this);
+  next_->setObjectName("cmdFindNext");
+  next_->setArrowType(Qt::DownArrow);
+  next_->setToolTip(tr("Next match (Enter)"));
+  next_->setAccessibleName(tr("Next match"));
+  count_ = new QLabel(this);
+  count_->setObjectName("lblFindCount");
+  auto* close = new QToolButton(this);
+  close->setObjectName("cmdFindClose");
+  close->setText(tr("Close"));
+  close->setToolTip(tr("Close (Escape)"));
+  layout->addWidget(label);
+  layout->addWidget(field_, 1);
+  layout->addWidget(previous_);
+  layout->addWidget(next_);
+  layout->addWidget(count_);
+  layout->addWidget(close);
+
+  field_->installEventFilter(this);
+  connect(field_, &QLineEdit::textChanged, this, &FindBar::Search);
+  connect(previous_, &QToolButton::clicked, this, [this] { Step(-1); });
+  connect(next_, &QToolButton::clicked, this, [this] { Step(1); });
+  connect(close, &QToolButton::clicked, this, [this] {
+    hide();
+    emit closed();
+  });
+  ShowCount();
+}
+
+void FindBar::Open() {
+  show();
+  field_->setFocus(Qt::ShortcutFocusReason);
+  field_->selectAll();
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      Step(key->modifiers() & Qt::ShiftModifier ? -1 : 1);
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+      hide();
+      emit closed();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FindBar::Search() {
+  const std::vector<FoundRow> all = FindRows(field_->text().toStdString());
+  rows_.clear();
+  for (const FoundRow& row : all) {
+    if (!shown_ || shown_(row.table, row.code)) rows_.push_back(row);
+  }
+  hidden_ = static_cast<int>(all.size() - rows_.size());
+  current_ = rows_.empty() ? -1 : 0;
+  ShowCount();
+  if (current_ >= 0) emit rowFound(rows_.front().table, rows_.front().code);
+}
+
+void FindBar::Step(int delta) {
+  if (rows_.empty()) return;
+  const int count = static_cast<int>(rows_.size());
+  current_ = ((current_ + delta) % count + count) % count;
+  ShowCount();
+  const FoundRow& row = rows_[static_cast<std::size_t>(current_)];
+  emit rowFound(row.table, row.code);
+}
+
+void FindBar::ShowCount() {
+  previous_->setEnabled(rows_.size() > 1);
+  next_->setEnabled(rows_.size() > 1);
+  QString text;
+  if (!field_->text().isEmpty()) {
+    text = rows_.empty() ? tr("No match") : tr("%1 of %2").arg(current_ + 1).arg(rows_.size());
+    // Matches the categories hide are worth a word: the user can show them.
+    if (hidden_ > 0) text += tr(" (%n hidden by the categories)", nullptr, hidden_);
+  }
+  count_->setText(text);
+  count_->setAccessibleName(text);
+}
+
+}  // namespace glyphwell

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "find/find_rows.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace glyphwell {
+
+// Find across the three tables by the character, words of a name or any notation of a code. It
+// says how many rows match and which one is selected; Enter goes to the next, Shift+Enter back,
+// Escape closes it. Keys typed here stay here.
+class FindBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FindBar(QWidget* parent = nullptr);
+
+  // Whether a table's list holds the code now: rows the categories hide cannot be selected.
+  void SetRowFilter(std::function<bool(TableKind, Code)> shown) { shown_ = std::move(shown); }
+  // Takes the focus with the text selected, so that typing replaces it.
+  void Open();
+
+ signals:
+  void rowFound(glyphwell::TableKind table, glyphwell::Code code);
+  void closed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Search();
+  void Step(int delta);
+  void ShowCount();
+
+  QLineEdit* field_ = nullptr;
+  QLabel* count_ = nullptr;
+  QToolButton* previous_ = nullptr;
+  QToolButton* next_ = nullptr;
+  std::function<bool(TableKind, Code)> shown_;
+  std::vector<FoundRow> rows_;
+  int current_ = -1;
+  int hidden_ = 0;  // matches in rows the categories hide
+};
+
+}  // namespace glyphwell
