@@ -16,7 +16,6 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
   auto* label = new QLabel(tr("Fi&nd:"), this);
   field_ = new QLineEdit(this);
   field_->setObjectName("txtFind");
-  field_->setClearButtonEnabled(true);
   field_->setPlaceholderText(tr("character, name, U+00BB, &raquo;, 0xBB, C2 BB..."));
   field_->setAccessibleName(tr("Find"));
   label->setBuddy(field_);
@@ -32,6 +31,7 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
   next_->setAccessibleName(tr("Next match"));
   count_ = new QLabel(this);
   count_->setObjectName("lblFindCount");
+  count_->setAccessibleName(tr("Matches"));
   auto* close = new QToolButton(this);
   close->setObjectName("cmdFindClose");
   close->setText(tr("Close"));
@@ -107,7 +107,7 @@ void FindBar::ShowCount() {
     if (hidden_ > 0) text += tr(" (%n hidden by the categories)", nullptr, hidden_);
   }
   count_->setText(text);
-  count_->setAccessibleName(text);
+  count_->setAccessibleDescription(text);
 }
 
 }  // namespace glyphwell
