@@ -1,0 +1,163 @@
+// The time the text inspector takes over a large text, as the user waits for it: from the paste or
+// the key to the window painted again, on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+#include <cstdio>
+#include <memory>
+
+#include "inspect/inspector_window.h"
+#include "support/fake_services.h"
+
+namespace {
+
+using namespace glyphwell;
+
+constexpr int kCodePoints = 100000;
+
+// Outside an event loop Qt keeps objects given up with deleteLater() queued for ever; a running
+// program's loop deletes them as it goes.
+void Settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Letters, accents, a euro sign, an emoji, a no-break space and a zero-width space: what a pasted
+// web page or chat log holds. Lines of about 80 code points, or one line with no break at all.
+QString MixedText(bool lines) {
+  const QString words = QStringLiteral("Caf\u00E9 \u20AC12\u00A0net, na\u00EFve\u200B r\u00E9sum\u00E9 \U0001F600 ok ");
+  const int wordCodePoints = static_cast<int>(words.toUcs4().size());
+  QString text;
+  int count = 0;
+  int onLine = 0;
+  while (count < kCodePoints) {
+    if (lines && onLine >= 80) {
+      text += QLatin1Char('\n');
+      ++count;
+      onLine = 0;
+      continue;
+    }
+    if (count + wordCodePoints > kCodePoints) {
+      text += QString(kCodePoints - count, QLatin1Char('x'));
+      break;
+    }
+    text += words;
+    count += wordCodePoints;
+    onLine += wordCodePoints;
+  }
+  return text;
+}
+
+struct Inspector {
+  FakeServices services;
+  std::unique_ptr<InspectorWindow> window;
+  QPlainTextEdit* text = nullptr;
+  QTableView* table = nullptr;
+
+  Inspector() {
+    window = std::make_unique<InspectorWindow>(services);
+    window->show();
+    text = window->findChild<QPlainTextEdit*>("txtText");
+    table = window->findChild<QTableView*>("tblCodePoints");
+    Settle();
+  }
+};
+
+Inspector& TheInspector() {
+  static Inspector inspector;
+  return inspector;
+}
+
+bool HasEveryRow() { return TheInspector().table->model()->rowCount() == kCodePoints; }
+
+// Ctrl+V into an empty field, then the window painted once with the first rows on show.
+void PasteLarge(benchmark::State& state, bool lines) {
+  Inspector& inspector = TheInspector();
+  QGuiApplication::clipboard()->setText(MixedText(lines));
+  bool everyRow = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    inspector.text->clear();
+    Settle();
+    inspector.text->setFocus();
+    state.ResumeTiming();
+    inspector.text->paste();
+    Settle();
+    inspector.window->repaint();
+    everyRow = everyRow && HasEveryRow();
+  }
+  if (!everyRow) state.SkipWithError("the rows do not match the text");
+}
+
+void BM_PasteLines(benchmark::State& state) { PasteLarge(state, true); }
+void BM_PasteOneLine(benchmark::State& state) { PasteLarge(state, false); }
+
+// One key typed at the end of the large text: every key inspects the whole text again.
+void BM_TypeIntoLarge(benchmark::State& state) {
+  Inspector& inspector = TheInspector();
+  inspector.text->setPlainText(MixedText(true));
+  inspector.text->moveCursor(QTextCursor::End);
+  Settle();
+  int turn = 0;
+  for (auto _ : state) {
+    const int key = turn == 0 ? Qt::Key_A : Qt::Key_Backspace;
+    const QString typed = turn == 0 ? QStringLiteral("a") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+    QApplication::sendEvent(inspector.text, &press);
+    QApplication::sendEvent(inspector.text, &release);
+    Settle();
+    inspector.window->repaint();
+    turn ^= 1;
+  }
+}
+
+// With every row in, the list moved from the first row to the last one.
+void BM_JumpToLastRow(benchmark::State& state) {
+  Inspector& inspector = TheInspector();
+  inspector.text->setPlainText(MixedText(true));
+  Settle();
+  inspector.table->setFocus();
+  int turn = 0;
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, turn == 0 ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+    QApplication::sendEvent(inspector.table, &press);
+    Settle();
+    inspector.window->repaint();
+    turn ^= 1;
+  }
+  if (!HasEveryRow()) state.SkipWithError("the rows do not match the text");
+}
+
+void Medians(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime();
+}
+
+BENCHMARK(BM_PasteLines)->Apply(Medians);
+BENCHMARK(BM_PasteOneLine)->Apply(Medians);
+BENCHMARK(BM_TypeIntoLarge)->Apply(Medians);
+BENCHMARK(BM_JumpToLastRow)->Apply(Medians);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // A tenth of a second per repetition keeps the run short; --benchmark_min_time given still wins.
+  std::vector<char*> args(argv, argv + argc);
+  char shortRuns[] = "--benchmark_min_time=0.1";
+  args.insert(args.begin() + 1, shortRuns);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  TheInspector().window.reset();
+  return 0;
+}

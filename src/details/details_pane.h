@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "chars/char_facts.h"
+
+class QBoxLayout;
+class QGridLayout;
+class QLabel;
+class QToolButton;
+
+namespace glyphwell {
+
+class DesktopServices;
+
+// Everything about one character, with a copy button beside each form of it. The window docks it
+// beside the tables; it never takes the focus from them on its own.
+class DetailsPane : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DetailsPane(DesktopServices& services, QWidget* parent = nullptr);
+
+  // Nothing: the pane says that no character is selected; a surrogate or a value above U+10FFFF,
+  // that it is not a character.
+  void ShowCodePoint(std::optional<char32_t> codePoint);
+
+ signals:
+  // After a copy: which form, by its caption, and the text handed to the clipboard.
+  void copied(const QString& what, const QString& text);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // A caption and its value; a form of CharForms also has its copy button.
+  struct Row {
+    std::string_view key;  // empty for the encodings that are not forms
+    QString caption;
+    QLabel* captionLabel = nullptr;
+    QLabel* valueLabel = nullptr;
+    QToolButton* copyButton = nullptr;
+  };
+
+  // Its controls are named caption_<name>, value_<name> and copy_<name>; returns the value.
+  QLabel* AddRow(std::string_view key, const QString& caption, const QString& name);
+  void Copy(const Row& row);
+  void ShowNothing(const QString& why);
+  void NameForReaders();
+  void ApplyFonts();
+  void ApplyGlyphFont();
+  void FitLayoutToWidth();
+
+  DesktopServices& services_;
+  std::optional<CharFacts> facts_;
+
+  QLabel* placeholderLabel_ = nullptr;
+  QWidget* detailsWidget_ = nullptr;
+  QBoxLayout* detailsLayout_ = nullptr;
+  QWidget* headerWidget_ = nullptr;
+  QWidget* formsWidget_ = nullptr;
+  QLabel* glyphLabel_ = nullptr;
+  QLabel* notationLabel_ = nullptr;
+  QLabel* nameLabel_ = nullptr;
+  QGridLayout* rowsLayout_ = nullptr;
+  QLabel* utf16Label_ = nullptr;
+  QLabel* windows1252Label_ = nullptr;
+  std::vector<Row> rows_;  // in the order they read
+};
+
+}  // namespace glyphwell

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glyphwell {
+
+// A text as its code points, each with where it starts in the UTF-16 it came from.
+struct CodePoints {
+  std::vector<char32_t> values;
+  std::vector<std::uint32_t> offsets;  // in UTF-16 units
+};
+
+// Every code point of the text in order. A surrogate without its partner stays a code point of its
+// own (its unit's value), so that what was pasted is shown as it is rather than mended.
+CodePoints DecodeUtf16(std::u16string_view text);
+
+// "5 code points, 2 flagged"; "1 code point, 0 flagged".
+std::string InspectionSummary(std::size_t codePoints, std::size_t flagged);
+
+}  // namespace glyphwell

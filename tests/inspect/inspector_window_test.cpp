@@ -1,0 +1,261 @@
+#include <QAbstractItemModel>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "chars/char_forms.h"
+#include "inspect/inspector_window.h"
+#include "support/fake_services.h"
+
+using namespace glyphwell;
+
+// The inspector driven as a user drives it: a text pasted or typed, a row chosen, a form copied.
+class InspectorWindowTest : public QObject {
+  Q_OBJECT
+
+  FakeServices services_;
+  std::unique_ptr<InspectorWindow> window_;
+
+  template <typename T>
+  T* Find(const char* name) const {
+    T* child = window_->findChild<T*>(QLatin1String(name));
+    if (!child) qFatal("no %s", name);
+    return child;
+  }
+  QPlainTextEdit* Text() const { return Find<QPlainTextEdit>("txtText"); }
+  QTableView* Table() const { return Find<QTableView>("tblCodePoints"); }
+  QAbstractItemModel* Rows() const { return Table()->model(); }
+  QString Cell(int row, int column) const { return Rows()->index(row, column).data().toString(); }
+  QString Summary() const { return Find<QLabel>("lblSummary")->text(); }
+
+  void ChooseRow(int row) { Table()->setCurrentIndex(Rows()->index(row, 0)); }
+  void ChooseForm(const char* key) {
+    QComboBox* forms = Find<QComboBox>("cmbCopyForm");
+    const int index = forms->findData(QString::fromLatin1(key));
+    QVERIFY(index >= 0);
+    forms->setCurrentIndex(index);
+  }
+  static QString Expected(const char* key, char32_t cp) {
+    const std::optional<std::string> text = CharFormText(key, cp);
+    return text ? QString::fromStdString(*text) : QString();
+  }
+
+ private slots:
+  void init() {
+    services_ = FakeServices();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    window_ = std::make_unique<InspectorWindow>(services_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void opensAsAToolWindowOfItsOwn() {
+    QCOMPARE(window_->objectName(), QStringLiteral("frmInspectText"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Inspect Text"));
+    QVERIFY(window_->isWindow());
+    QCOMPARE(window_->windowModality(), Qt::NonModal);
+    QVERIFY(!window_->testAttribute(Qt::WA_QuitOnClose));
+    QCOMPARE(Text()->accessibleName(), QStringLiteral("Text to inspect"));
+    QVERIFY(Text()->hasFocus());
+    QCOMPARE(Rows()->rowCount(), 0);
+    QCOMPARE(Summary(), QStringLiteral("0 code points, 0 flagged"));
+    QVERIFY(!Find<QPushButton>("cmdCopy")->isEnabled());
+    // Every form the program knows, the character itself among them.
+    QComboBox* forms = Find<QComboBox>("cmbCopyForm");
+    QCOMPARE(forms->count(), static_cast<int>(CharForms().size()));
+    QVERIFY(forms->findData(QStringLiteral("character")) >= 0);
+  }
+
+  // The no-break space must survive the text field (whose plain text would make it a space), the
+  // emoji is one row and not two UTF-16 units, and nothing invisible is shown raw.
+  void oneRowPerCodePointWithItsFacts() {
+    Text()->setPlainText(QStringLiteral("a\u00A0\u20AC\u200B\U0001F600"));
+    struct Row {
+      const char* shown;
+      const char* notation;
+      const char* name;
+      const char* utf8;
+      const char* flags;
+    };
+    const Row expected[] = {
+        {"a", "U+0061", "LATIN SMALL LETTER A", "61", ""},
+        {"<NBSP>", "U+00A0", "NO-BREAK SPACE", "C2 A0", "non-breaking space"},
+        {"\u20AC", "U+20AC", "EURO SIGN", "E2 82 AC", ""},
+        {"<ZWSP>", "U+200B", "ZERO WIDTH SPACE", "E2 80 8B", "zero width"},
+        {"\U0001F600", "U+1F600", "GRINNING FACE", "F0 9F 98 80", ""},
+    };
+    QCOMPARE(Rows()->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+      const Row& want = expected[row];
+      QCOMPARE(Cell(row, 0), QString::fromUtf8(want.shown));
+      QCOMPARE(Cell(row, 1), QString::fromUtf8(want.notation));
+      QCOMPARE(Cell(row, 2), QString::fromUtf8(want.name));
+      QCOMPARE(Cell(row, 3), QString::fromUtf8(want.utf8));
+      QCOMPARE(Cell(row, 4), QString::fromUtf8(want.flags));
+      // A flagged row says why wherever the pointer rests on it.
+      const bool flagged = *want.flags != '\0';
+      QCOMPARE(Rows()->index(row, 2).data(Qt::ToolTipRole).toString().startsWith(want.flags), flagged);
+      QCOMPARE(Rows()->index(row, 2).data(Qt::ToolTipRole).isValid(), flagged);
+    }
+    QCOMPARE(Summary(), QStringLiteral("5 code points, 2 flagged"));
+  }
+
+  void loneSurrogateIsAFlaggedRowOfItsOwn() {
+    QString text = QStringLiteral("x");
+    text += QChar(0xD83D);  // the first half of an emoji, its partner lost
+    text += QStringLiteral("y");
+    Text()->setPlainText(text);
+    QCOMPARE(Rows()->rowCount(), 3);
+    QCOMPARE(Cell(1, 1), QStringLiteral("U+D83D"));
+    QCOMPARE(Cell(1, 4), QStringLiteral("lone surrogate"));
+    QCOMPARE(Cell(1, 3), QString());  // there is no UTF-8 for it
+    QCOMPARE(Cell(2, 1), QStringLiteral("U+0079"));
+    QCOMPARE(Summary(), QStringLiteral("3 code points, 1 flagged"));
+  }
+
+  // The field keeps line breaks its own way; the rows show the line feed that was pasted.
+  void lineBreaksAreLineFeeds() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\nb\tc"));
+    Text()->paste();
+    QCOMPARE(Rows()->rowCount(), 5);
+    QCOMPARE(Cell(1, 1), QStringLiteral("U+000A"));
+    QCOMPARE(Cell(1, 0), QStringLiteral("<LF>"));
+    QCOMPARE(Cell(3, 0), QStringLiteral("<TAB>"));
+    QCOMPARE(Cell(3, 4), QStringLiteral("control"));
+  }
+
+  void copiesTheChosenRowInTheChosenForm_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("byKey");  // Ctrl+C in the list rather than the button
+    QTest::newRow("euro as python") << 2 << "python" << false;
+    QTest::newRow("euro as python, Ctrl+C") << 2 << "python" << true;
+    QTest::newRow("emoji as its character, beyond Windows-1252") << 4 << "character" << false;
+    QTest::newRow("emoji as UTF-16 in json") << 4 << "json" << true;
+    QTest::newRow("no-break space as an HTML name") << 1 << "html_named" << false;
+  }
+  void copiesTheChosenRowInTheChosenForm() {
+    QFETCH(int, row);
+    QFETCH(QString, key);
+    QFETCH(bool, byKey);
+    const char32_t codePoints[] = {U'a', 0x00A0, 0x20AC, 0x200B, 0x1F600};
+    Text()->setPlainText(QStringLiteral("a\u00A0\u20AC\u200B\U0001F600"));
+    ChooseForm(key.toLatin1().constData());
+    ChooseRow(row);
+    if (byKey) {
+      Table()->setFocus();
+      QTest::keySequence(Table(), QKeySequence::Copy);
+    } else {
+      Find<QPushButton>("cmdCopy")->click();
+    }
+    const QString expected = Expected(key.toLatin1().constData(), codePoints[row]);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QVERIFY(services_.messages.empty());
+  }
+
+  // A form with nothing for the code point says so, and the clipboard keeps what it had.
+  void aFormWithNothingForTheCodePointSaysSo_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("notation");
+    QTest::newRow("NUL in CSS") << QString(QChar(0)) << "css" << "U+0000";
+    QTest::newRow("a letter has no HTML name") << "q"
+                                               << "html_named"
+                                               << "U+0071";
+    QTest::newRow("a lone surrogate as a character") << QString(QChar(0xDC00)) << "character" << "U+DC00";
+  }
+  void aFormWithNothingForTheCodePointSaysSo() {
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QFETCH(QString, notation);
+    Text()->setPlainText(text);
+    QCOMPARE(Rows()->rowCount(), 1);
+    ChooseForm(key.toLatin1().constData());
+    ChooseRow(0);
+    Find<QPushButton>("cmdCopy")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QVERIFY2(Summary().contains(notation + QStringLiteral(" has no form")), qPrintable(Summary()));
+    QVERIFY(services_.messages.empty());
+  }
+
+  // Only a chosen row can be copied, and a new text chooses none.
+  void copyWaitsForARow() {
+    QPushButton* copy = Find<QPushButton>("cmdCopy");
+    Text()->setPlainText(QStringLiteral("ab"));
+    QVERIFY(!copy->isEnabled());
+    ChooseRow(1);
+    QVERIFY(copy->isEnabled());
+    QTest::keyClick(Text(), Qt::Key_X);
+    QVERIFY(!copy->isEnabled());
+  }
+
+  // The chosen row's code point, both units of an emoji, is selected in the text.
+  void choosingARowShowsItInTheText() {
+    Text()->setPlainText(QStringLiteral("a\U0001F600b"));
+    ChooseRow(1);
+    QCOMPARE(Text()->textCursor().selectedText(), QStringLiteral("\U0001F600"));
+    ChooseRow(2);
+    QCOMPARE(Text()->textCursor().selectedText(), QStringLiteral("b"));
+    QCOMPARE(Rows()->rowCount(), 3);  // choosing changed nothing of the text
+  }
+
+  void aLargePasteGivesEveryRow() {
+    const QString piece = QStringLiteral("ab\u20ACc\u00A0\U0001F600d\n");  // 8 code points, 2 flagged
+    QString large;
+    for (int i = 0; i < 12500; ++i) large += piece;
+    QGuiApplication::clipboard()->setText(large);
+    Text()->setFocus();
+    QTest::keySequence(Text(), QKeySequence::Paste);
+    QCOMPARE(Rows()->rowCount(), 100000);
+    QCOMPARE(Summary(), QStringLiteral("100000 code points, 25000 flagged"));
+    QCOMPARE(Cell(99999, 1), QStringLiteral("U+000A"));
+    QCOMPARE(Cell(99998, 1), QStringLiteral("U+0064"));
+  }
+
+  // Tab is typed into the text; Ctrl+Tab goes on to the list, so the keyboard is never caught.
+  void tabIsTextAndCtrlTabLeaves() {
+    Text()->setFocus();
+    QTest::keyClick(Text(), Qt::Key_Tab);
+    QCOMPARE(Cell(0, 0), QStringLiteral("<TAB>"));
+    QTest::keyClick(Text(), Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(Table()->hasFocus());
+    QCOMPARE(Rows()->rowCount(), 1);
+    Text()->setFocus();
+    QTest::keyClick(Text(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(Find<QPushButton>("cmdCopy")->hasFocus());
+    QCOMPARE(Rows()->rowCount(), 1);
+  }
+
+  void escapeCloses() {
+    Text()->setFocus();
+    QTest::keyClick(Text(), Qt::Key_Escape);
+    QVERIFY(!window_->isVisible());
+  }
+
+  // Rows fit the font: a larger font gets taller rows rather than cut-off characters.
+  void rowsFollowTheFont() {
+    const int before = Table()->verticalHeader()->defaultSectionSize();
+    QVERIFY(before >= Table()->fontMetrics().height());
+    QFont larger = window_->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    window_->setFont(larger);
+    QVERIFY(Table()->verticalHeader()->defaultSectionSize() >= Table()->fontMetrics().height());
+    QVERIFY(Table()->verticalHeader()->defaultSectionSize() > before);
+  }
+};
+
+QTEST_MAIN(InspectorWindowTest)
+#include "inspector_window_test.moc"
