@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QItemSelectionModel>
 #include <QAbstractButton>
 #include <QFrame>
 #include <QGroupBox>
@@ -33,8 +35,10 @@
 #include "app/tray.h"
 #include "app/window_settings.h"
 #include "convert/number_conversion_window.h"
+#include "details/details_pane.h"
 #include "export/export_table_dialog.h"
 #include "find/find_bar.h"
+#include "inspect/inspector_window.h"
 #include "lookup/copy_entry.h"
 #include "lookup/copy_form_bar.h"
 #include "lookup/copy_forms.h"
@@ -46,6 +50,7 @@
 #include "services/twips.h"
 #include "settings/settings.h"
 #include "settings/table_font.h"
+#include "tables/ansi.h"
 #include "tables/category_panel.h"
 #include "tables/table_list.h"
 #include "tables/tables_panel.h"
@@ -154,9 +159,18 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 
   // Made now, not at the first copy, so that the window's layout never changes under the user.
   statusBar()->setObjectName("sbrStatus");
+  CreateDetailsDock();
 
   ApplyMinimumSize(*this);
   resize(minimumSize());
+}
+
+MainWindow::~MainWindow() {
+  // The docks are hidden as the window goes, and their signals must not reach a half-gone window.
+  if (detailsDock_) {
+    detailsDock_->disconnect(this);
+    detailsDock_->toggleViewAction()->disconnect(this);
+  }
 }
 
 void MainWindow::CreateMenus() {
@@ -181,6 +195,8 @@ void MainWindow::CreateMenus() {
   mnuOptions->addSeparator()->setObjectName("mnuSep8");
   mnuFind = AddMenuEntry(mnuOptions, tr("&Find.."), "mnuFind");
   mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  mnuInspectText = AddMenuEntry(mnuOptions, tr("&Inspect Text.."), "mnuInspectText");
+  mnuInspectText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
   mnuHelp = menuBar()->addMenu(tr("&Help"));
   mnuHelp->setObjectName("mnuHelp");
@@ -193,6 +209,7 @@ void MainWindow::CreateMenus() {
   connect(mnuNumericalConversion, &QAction::triggered, this, &MainWindow::OpenNumberConversion);
   connect(mnuAbout, &QAction::triggered, this, &MainWindow::OpenAbout);
   connect(mnuFind, &QAction::triggered, this, &MainWindow::OpenFind);
+  connect(mnuInspectText, &QAction::triggered, this, &MainWindow::OpenInspector);
   connect(mnuMinimizeToSystray, &QAction::triggered, this, [this](bool checked) {
     WriteSetting(state_, QStringLiteral("General"), QStringLiteral("MinimizeToTray"),
                  checked ? QStringLiteral("1") : QStringLiteral("0"));
@@ -302,6 +319,7 @@ void MainWindow::ShowOpenedTable() {
   ShowOptionsFor(state_.OpenedTable);
   WriteSetting(state_, QStringLiteral("General"), QStringLiteral("OpenedTable"), QString::number(opened));
   ShowCopyFrame();
+  if (details_) ShowDetails();
 }
 
 void MainWindow::ShowOptionsFor(TableKind table) {
@@ -378,6 +396,85 @@ void MainWindow::FastSearch(TableKind table, Code code) {
 
 void MainWindow::OpenFind() { findBar_->Open(); }
 
+void MainWindow::OpenInspector() {
+  if (inspector_ == nullptr) inspector_ = new InspectorWindow(state_.Services, this);
+  inspector_->show();
+  inspector_->raise();
+  inspector_->activateWindow();
+}
+
+void MainWindow::CreateDetailsDock() {
+  details_ = new DetailsPane(state_.Services, this);
+  detailsDock_ = new QDockWidget(tr("Details"), this);
+  detailsDock_->setObjectName("dckDetails");
+  detailsDock_->setWidget(details_);
+  // The list keeps the focus at start and on every table switch; the pane only shows and copies.
+  detailsDock_->setFocusPolicy(Qt::NoFocus);
+  addDockWidget(Qt::BottomDockWidgetArea, detailsDock_);
+  QAction* toggle = detailsDock_->toggleViewAction();
+  toggle->setText(tr("&Details Pane"));
+  toggle->setObjectName("mnuDetailsPane");
+  mnuOptions->insertAction(mnuFind, toggle);
+  connect(details_, &DetailsPane::copied, this, [this](const QString& form, const QString& text) {
+    statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(text)));
+  });
+  for (TableKind table : {TableKind::Ascii, TableKind::Html}) {
+    connect(List(table)->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::ShowDetails);
+  }
+  // Shown, closed, floated or moved, the pane changes what the window needs at least.
+  const auto refit = [this] { ApplyMinimumSize(*this); };
+  connect(detailsDock_, &QDockWidget::visibilityChanged, this, refit);
+  connect(detailsDock_, &QDockWidget::topLevelChanged, this, refit);
+  connect(detailsDock_, &QDockWidget::dockLocationChanged, this, refit);
+  // Closed while the window is hidden (at start-up, from the settings) raises no visibility change.
+  connect(toggle, &QAction::triggered, this, refit);
+}
+
+void MainWindow::ShowDetails() {
+  const TableKind table = state_.OpenedTable;
+  const TableList* list = (table == TableKind::Ascii || table == TableKind::Html) ? List(table) : nullptr;
+  if (list == nullptr || list->SelectedRow() < 0) {
+    details_->ShowCodePoint(std::nullopt);
+    return;
+  }
+  details_->ShowCodePoint(AnsiToCodePoint(static_cast<unsigned char>(list->Rows().CodeAt(list->SelectedRow()))));
+}
+
+QSize MainWindow::ExtraLeastSize() const {
+  QSize extra(0, statusBar()->isVisibleTo(this) || !isVisible() ? statusBar()->sizeHint().height() : 0);
+  if (detailsDock_ == nullptr || detailsDock_->isHidden() || detailsDock_->isFloating()) return extra;
+  const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  const QSize dock = detailsDock_->minimumSizeHint();
+  const Qt::DockWidgetArea area = dockWidgetArea(detailsDock_);
+  if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) extra.rwidth() += dock.width() + separator;
+  else extra.rheight() += dock.height() + separator;
+  return extra;
+}
+
+MainWindow::DetailsPlace MainWindow::DetailsPlacement() const {
+  DetailsPlace place;
+  place.shown = !detailsDock_->isHidden();
+  place.floating = detailsDock_->isFloating();
+  switch (dockWidgetArea(detailsDock_)) {
+    case Qt::TopDockWidgetArea: place.area = QStringLiteral("top"); break;
+    case Qt::LeftDockWidgetArea: place.area = QStringLiteral("left"); break;
+    case Qt::RightDockWidgetArea: place.area = QStringLiteral("right"); break;
+    default: place.area = QStringLiteral("bottom"); break;
+  }
+  return place;
+}
+
+void MainWindow::SetDetailsPlacement(const DetailsPlace& place) {
+  Qt::DockWidgetArea area = Qt::BottomDockWidgetArea;
+  if (place.area == QLatin1String("top")) area = Qt::TopDockWidgetArea;
+  else if (place.area == QLatin1String("left")) area = Qt::LeftDockWidgetArea;
+  else if (place.area == QLatin1String("right")) area = Qt::RightDockWidgetArea;
+  if (dockWidgetArea(detailsDock_) != area) addDockWidget(area, detailsDock_);
+  detailsDock_->setFloating(place.floating);
+  detailsDock_->setVisible(place.shown);
+  ApplyMinimumSize(*this);
+}
+
 void MainWindow::ShowFoundRow(TableKind table, Code code) {
   // Showing another table gives its list the focus; the user is still typing in the find field.
   QWidget* typing = QApplication::focusWidget();
@@ -388,7 +485,7 @@ void MainWindow::ShowFoundRow(TableKind table, Code code) {
 
 bool MainWindow::KeepsItsKeys(const QWidget* widget) const {
   for (; widget != nullptr && widget != this; widget = widget->parentWidget()) {
-    if (widget == findBar_) return true;
+    if (widget == findBar_ || widget == detailsDock_) return true;
   }
   return false;
 }

@@ -8,6 +8,7 @@
 #include "tables/table_kind.h"
 
 class QAction;
+class QDockWidget;
 class QGroupBox;
 class QKeyEvent;
 class QMenu;
@@ -18,7 +19,9 @@ namespace glyphwell {
 
 class CategoryPanel;
 class CopyFormBar;
+class DetailsPane;
 class FindBar;
+class InspectorWindow;
 class NumberConversionWindow;
 class SearchPanel;
 class TableList;
@@ -31,6 +34,7 @@ class MainWindow : public QMainWindow {
 
  public:
   explicit MainWindow(AppState& state, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   AppState& State() { return state_; }
   TablesPanel& Tables() const { return *tables_; }
@@ -39,6 +43,19 @@ class MainWindow : public QMainWindow {
   SearchPanel& Search() const { return *search_; }
   TableList* List(TableKind table) const;
   const QWidget* OptionsPanel() const;  // the frame beside the tables, sized to its texts
+
+  // Where the details pane stands: shown or not, its dock area ("bottom", "top", "left",
+  // "right"), floating or docked. An unknown area keeps the bottom.
+  struct DetailsPlace {
+    bool shown = true;
+    QString area = QStringLiteral("bottom");
+    bool floating = false;
+  };
+  DetailsPlace DetailsPlacement() const;
+  // What the status line and the docked details pane add to the window's least size: the tables
+  // and the options panel keep the least area they always had.
+  QSize ExtraLeastSize() const;
+  void SetDetailsPlacement(const DetailsPlace& place);
 
   bool MinimizeToTray() const;
   void SetMinimizeToTray(bool on);
@@ -68,6 +85,7 @@ class MainWindow : public QMainWindow {
   void OpenNumberConversion();
   void OpenAbout();
   void OpenFind();
+  void OpenInspector();
   void ChooseTableFont();
   void HideToTray();
 
@@ -96,6 +114,9 @@ class MainWindow : public QMainWindow {
   void ShowFoundRow(TableKind table, Code code);
   // Keys typed into the find bar and the details pane stay there; the key preview serves the rest.
   bool KeepsItsKeys(const QWidget* widget) const;
+  void CreateDetailsDock();
+  // The pane follows the selected row of the character tables; the key table has no character.
+  void ShowDetails();
 
   AppState& state_;
   TablesPanel* tables_ = nullptr;
@@ -103,6 +124,9 @@ class MainWindow : public QMainWindow {
   SearchPanel* search_ = nullptr;
   CopyFormBar* copyForms_ = nullptr;
   FindBar* findBar_ = nullptr;
+  DetailsPane* details_ = nullptr;
+  QDockWidget* detailsDock_ = nullptr;
+  InspectorWindow* inspector_ = nullptr;  // made when first opened, then kept with its text
 
   // Controls, named as the program's documentation and settings know them.
   QToolBar* tbarMain = nullptr;
@@ -122,6 +146,7 @@ class MainWindow : public QMainWindow {
   QAction* mnuSelectFont = nullptr;
   QAction* mnuNumericalConversion = nullptr;
   QAction* mnuFind = nullptr;
+  QAction* mnuInspectText = nullptr;
   QMenu* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
 

@@ -18,7 +18,8 @@ void SaveWindowPlacement(MainWindow& window);
 // The WindowPos keys as the window stands, for the save at shutdown.
 std::vector<SettingEntry> PlacementEntries(MainWindow& window);
 
-// The middle of the primary screen along one axis; a maximised window stays where it is.
+// The middle of the primary screen along one axis, kept on its available area; a maximised window
+// stays where it is.
 void CenterFormHorizontally(QWidget& window);
 void CenterFormVertically(QWidget& window);
 
@@ -26,8 +27,9 @@ void CenterFormVertically(QWidget& window);
 constexpr int kOptionsPanelTwips = 2985;
 
 // The main window's smallest size, wider by as much as the options panel has widened for a larger
-// font, and kept within the screen so that a small screen can still show (and maximise) the whole
-// window.
+// font, and kept within the screen's available area, frame included, so that a small screen (or a
+// large scale) can still show (and maximise) the whole window. The frame is known only once the
+// window is shown: then the least size, the size and the place are fitted to it once more.
 void ApplyMinimumSize(MainWindow& window);
 
 }  // namespace glyphwell

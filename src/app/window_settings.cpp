@@ -83,6 +83,12 @@ void LoadSettings(MainWindow& window, const StoredSettings& stored) {
     const QString key = stored.Value(kExtras, QString::fromLatin1(named.key)).trimmed();
     if (!key.isEmpty()) window.CopyForms().SetNamedForm(named.table, key.toStdString());
   }
+  MainWindow::DetailsPlace details;
+  const QString shown = stored.Value(kExtras, QStringLiteral("DetailsShown"));
+  if (!shown.trimmed().isEmpty()) details.shown = ReadSwitch(ToAnsi(shown));
+  if (const QString area = stored.Value(kExtras, QStringLiteral("DetailsArea")).trimmed(); !area.isEmpty()) details.area = area;
+  details.floating = ReadSwitch(ToAnsi(stored.Value(kExtras, QStringLiteral("DetailsFloating"))));
+  window.SetDetailsPlacement(details);
   ApplyTableFont(stored, window.Tables());
 
   // A box state the box cannot take keeps the box as it was; say so once rather than per box.
@@ -117,6 +123,10 @@ std::vector<SettingEntry> SettingsToSave(MainWindow& window) {
   }
   const std::vector<SettingEntry> optionEntries = OptionEntries(options);
   entries.insert(entries.end(), optionEntries.begin(), optionEntries.end());
+  const MainWindow::DetailsPlace details = window.DetailsPlacement();
+  entries.push_back(Entry(kExtras, QStringLiteral("DetailsShown"), details.shown ? QStringLiteral("1") : QStringLiteral("0")));
+  entries.push_back(Entry(kExtras, QStringLiteral("DetailsArea"), details.area));
+  entries.push_back(Entry(kExtras, QStringLiteral("DetailsFloating"), details.floating ? QStringLiteral("1") : QStringLiteral("0")));
   // A named form goes in; one chosen no longer is cleared; a file that never had one gets no key.
   for (const NamedFormKey& named : kNamedFormKeys) {
     const QString key = QString::fromLatin1(named.key);

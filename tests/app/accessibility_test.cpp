@@ -204,7 +204,10 @@ class AccessibilityTest : public QObject {
     QStringList reversed(backward.rbegin(), backward.rend());
     QCOMPARE(reversed, forward);
     for (QWidget* w : window_->findChildren<QWidget*>()) {
-      if (w == start || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(window_.get())) continue;
+      if (w == start || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(window_.get()) ||
+          !w->isEnabled()) {
+        continue;  // a control that is off (a copy button with nothing to copy) is not on the way
+      }
       if (w->objectName().isEmpty() || InsideQtPart(w, window_.get())) continue;
       const QString id = w->objectName() + QLatin1Char('/') + QLatin1String(w->metaObject()->className());
       QVERIFY2(forward.contains(id), qPrintable(id + QStringLiteral(" is never reached")));

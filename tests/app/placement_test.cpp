@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -12,6 +14,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTabWidget>
+#include <QAction>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
 
@@ -26,8 +30,22 @@
 
 using namespace glyphwell;
 
+// A style that keeps no room for a window manager's frame: the frame then comes as a surprise once
+// the window is shown, as a window manager's title bar taller than the style's own would.
+class NoRoomForFrameStyle : public QProxyStyle {
+ public:
+  NoRoomForFrameStyle() : QProxyStyle(QApplication::style()->name()) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TitleBarHeight || metric == PM_MdiSubWindowFrameWidth) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
 // The main window's smallest size, and its place kept in settings.ini between runs. The offscreen
 // screen is 800 by 800 pixels at 96 dpi; the main window's smallest size is 700 by 590.
+// Where a stored place puts a window that is taller than the tables' least height.
+enum Anchor { AsStored, Centred, AboveTheBottom };
+
 class PlacementTest : public QObject {
   Q_OBJECT
 
@@ -46,6 +64,32 @@ class PlacementTest : public QObject {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
+  // Runs the current row again in a program of its own, on one 1920 by 1080 screen at twice the
+  // scale; what fails there fails here.
+  void RunOnTwiceTheScale() {
+    QTemporaryDir configFolder;
+    QVERIFY(configFolder.isValid());
+    QFile config(configFolder.filePath(QStringLiteral("screen.json")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("%1:%2").arg(QLatin1String(QTest::currentTestFunction()),
+                                           QLatin1String(QTest::currentDataTag()))});
+    QVERIFY(run.waitForFinished(-1));
+    const QByteArray output = run.readAll();
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+    // The program's start and end, and the row: a row that is not found runs nothing and fails nothing.
+    QVERIFY2(output.contains("Totals: 3 passed, 0 failed"), output.constData());
+  }
+
  private slots:
   void init() {
     state_ = std::make_unique<AppState>(services_);
@@ -58,15 +102,26 @@ class PlacementTest : public QObject {
     state_.reset();
   }
 
+  // The tables and the options panel keep their least area of 700 by 590; the status line and
+  // the details pane, docked, add theirs.
   void keepsItsMinimumSize() {
-    QCOMPARE(window_->minimumSize(), QSize(700, 590));
+    const int status = window_->findChild<QStatusBar*>("sbrStatus")->sizeHint().height();
+    const QSize withPane = window_->minimumSize();
+    QVERIFY(withPane.height() > 590 + status);
+    QCOMPARE(withPane.width(), 700);
     window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->findChild<QAction*>("mnuDetailsPane")->trigger();  // closes the pane
+    const QSize least(700, 590 + status);
+    QCOMPARE(window_->minimumSize(), least);
     window_->resize(300, 200);
-    QCOMPARE(window_->size(), QSize(700, 590));
-    window_->resize(760, 595);
-    QCOMPARE(window_->size(), QSize(760, 595));
+    QCOMPARE(window_->size(), least);
+    window_->resize(760, least.height() + 5);
+    QCOMPARE(window_->size(), QSize(760, least.height() + 5));
     window_->resize(650, 800);
     QCOMPARE(window_->size(), QSize(700, 800));
+    window_->findChild<QAction*>("mnuDetailsPane")->trigger();
+    QCOMPARE(window_->minimumSize(), withPane);
   }
 
   void listsAndTabsTakeTheExtraSpace() {
@@ -74,7 +129,7 @@ class PlacementTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QRect panel = window_->findChild<QGroupBox*>("fraRightMenu")->geometry();
     const QSize tabs = window_->Tables().size();
-    window_->resize(780, 700);
+    window_->resize(window_->size() + QSize(80, 110));
     QTRY_COMPARE(window_->Tables().width(), tabs.width() + 80);
     QCOMPARE(window_->Tables().height(), tabs.height() + 110);
     QCOMPARE(window_->findChild<QGroupBox*>("fraRightMenu")->width(), panel.width());
@@ -106,7 +161,7 @@ class PlacementTest : public QObject {
     QVERIFY(wider >= 0);
     if (scale == 1.0) QCOMPARE(wider, 0);
     QCOMPARE(window.minimumWidth(), std::min(700 + wider, 800));  // within the 800-pixel screen
-    QCOMPARE(window.minimumHeight(), 590);
+    QCOMPARE(window.minimumHeight(), 590 + window.ExtraLeastSize().height());  // the status line's and the pane's
 
     // Every caption in the panel, on both of its pages, has the room it asks for: the style's
     // place for a button's or a frame's text holds it, and a wrapped label takes no more than its
@@ -151,27 +206,86 @@ class PlacementTest : public QObject {
     if (scale > 1.0) QVERIFY(wider > 0);
   }
 
+  // Places on the 800 by 800 screen for a window of the tables' least height, 590; a taller one
+  // (the status line, the details pane) sits higher by half its extra height when centred, and by
+  // all of it when kept above the bottom.
   void restoresTheStoredPlace_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QPoint>("place");
+    QTest::addColumn<int>("anchor");
     QTest::addColumn<bool>("maximized");
-    QTest::newRow("no keys: centred") << QByteArray() << QPoint(50, 105) << false;
+    QTest::newRow("no keys: centred") << QByteArray() << QPoint(50, 105) << int(Centred) << false;
     QTest::newRow("a place in twips") << QByteArray("XfrmMain=1500\r\nYfrmMain=60\r\nWasMaximizedfrmMain=0\r\n")
-                                      << QPoint(100, 4) << false;
-    QTest::newRow("Y of 0: centred") << QByteArray("XfrmMain=200\r\nYfrmMain=0\r\n") << QPoint(50, 105) << false;
+                                      << QPoint(100, 4) << int(AsStored) << false;
+    QTest::newRow("Y of 0: centred") << QByteArray("XfrmMain=200\r\nYfrmMain=0\r\n") << QPoint(50, 105) << int(Centred)
+                                     << false;
     QTest::newRow("past the right and bottom edges")
-        << QByteArray("XfrmMain=12000\r\nYfrmMain=9000\r\n") << QPoint(100, 210 - 67) << false;
+        << QByteArray("XfrmMain=12000\r\nYfrmMain=9000\r\n") << QPoint(100, 210 - 67) << int(AboveTheBottom) << false;
     QTest::newRow("maximised") << QByteArray("XfrmMain=-60\r\nYfrmMain=-60\r\nWasMaximizedfrmMain=1\r\n")
-                               << QPoint(50, 105) << true;
+                               << QPoint(50, 105) << int(Centred) << true;
   }
   void restoresTheStoredPlace() {
     QFETCH(QByteArray, stored);
     QFETCH(QPoint, place);
+    QFETCH(int, anchor);
     QFETCH(bool, maximized);
+    const int taller = window_->frameGeometry().height() - 590;
+    if (anchor == Centred) place.ry() -= taller / 2;
+    if (anchor == AboveTheBottom) place.ry() -= taller;
     WriteSettings(stored);
     RestoreWindowPlacement(*window_);
     QCOMPARE(window_->isMaximized(), maximized);
     QCOMPARE(maximized ? window_->normalGeometry().topLeft() : window_->frameGeometry().topLeft(), place);
+  }
+
+  // At twice the scale a 1920 by 1080 screen is 960 by 540 pixels, shorter than the window's least
+  // height: still the whole window, frame included, lies on the screen's available area, and the
+  // least size leaves room for the frame. That holds with the room the style keeps for a frame
+  // before the window is framed, and with none, where only the fit once the frame is known keeps
+  // it. The rows run again in a program of their own on such a screen.
+  void fitsAScreenShorterThanItsLeastSize_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("roomForFrame");
+    const std::pair<const char*, QByteArray> places[] = {
+        {"first start: centred", QByteArray()},
+        {"an ordinary place", "XfrmMain=1500\r\nYfrmMain=900\r\n"},
+        {"past the bottom: 1000 twips above is off the top", "XfrmMain=1500\r\nYfrmMain=9000\r\n"},
+        {"past the right edge", "XfrmMain=30000\r\nYfrmMain=900\r\n"},
+        {"maximised, then restored", "XfrmMain=1500\r\nYfrmMain=9000\r\nWasMaximizedfrmMain=1\r\n"},
+    };
+    for (const auto& [name, stored] : places) {
+      QTest::addRow("%s, room kept for the frame", name) << stored << true;
+      QTest::addRow("%s, no room kept", name) << stored << false;
+    }
+  }
+  void fitsAScreenShorterThanItsLeastSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen->devicePixelRatio() != 2) return RunOnTwiceTheScale();
+    QCOMPARE(screen->geometry(), QRect(0, 0, 960, 540));
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, roomForFrame);
+    const QString style = QApplication::style()->name();
+    const auto restore = qScopeGuard([&style] { QApplication::setStyle(style); });
+    if (!roomForFrame) QApplication::setStyle(new NoRoomForFrameStyle);
+    WriteSettings(stored);
+    MainWindow window(*state_);
+    RestoreWindowPlacement(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    const auto where = [&window] {
+      QString text;
+      QDebug(&text) << "frame" << window.frameGeometry() << "window" << window.geometry();
+      return text.toLocal8Bit();
+    };
+    QTRY_VERIFY2(available.contains(window.frameGeometry()), where().constData());
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    QVERIFY2(window.minimumHeight() + frame.height() <= available.height(), where().constData());
+    if (stored.contains("WasMaximizedfrmMain=1")) {
+      QVERIFY(window.isMaximized());
+      window.showNormal();
+      QTRY_VERIFY2(available.contains(window.frameGeometry()), where().constData());
+    }
   }
 
   void savesTheOuterPlaceInTwipsAndRestoresIt() {
@@ -201,7 +315,7 @@ class PlacementTest : public QObject {
     CenterFormHorizontally(*window_);
     QCOMPARE(window_->frameGeometry().topLeft(), QPoint(50, 4));
     CenterFormVertically(*window_);
-    QCOMPARE(window_->frameGeometry().topLeft(), QPoint(50, 105));
+    QCOMPARE(window_->frameGeometry().topLeft(), QPoint(50, (800 - window_->frameGeometry().height()) / 2));
   }
 
   void topmostOnAndOffKeepsPlaceAndSize() {

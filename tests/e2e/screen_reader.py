@@ -6,6 +6,7 @@
   screen_reader.py converter             the converter's four result boxes and their labels
 Prints what it found and exits 1 with the reasons where a screen reader would fall short.
 """
+import re
 import sys
 import time
 
@@ -68,7 +69,8 @@ def check_main():
     controls = showing(window("Glyphwell 1.0"))
     for c in controls:
         print(f"{c.getRoleName()}: {c.name!r}")
-        if "&" in c.name:
+        # An access-key mark is "&" before a letter; a character reference ("&#32;", "&amp;") is text.
+        if re.search(r"&(?!#?\w+;)(?=\w)", c.name):
             faults.append(f"{c.getRoleName()} {c.name!r} is read with its access-key mark")
     expect(controls, "check box", ["Standard Symbols", "Small Letters", "Capital Letters", "Extended Letters",
                                    "Numbers", "White Spaces", "Extended Characters"])
