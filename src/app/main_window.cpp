@@ -408,6 +408,8 @@ void MainWindow::CreateDetailsDock() {
   detailsDock_ = new QDockWidget(tr("Details"), this);
   detailsDock_->setObjectName("dckDetails");
   detailsDock_->setWidget(details_);
+  // Room for the character, its notation and name and a few of its forms before the pane scrolls.
+  details_->setMinimumHeight(details_->fontMetrics().lineSpacing() * 8);
   // The list keeps the focus at start and on every table switch; the pane only shows and copies.
   detailsDock_->setFocusPolicy(Qt::NoFocus);
   addDockWidget(Qt::BottomDockWidgetArea, detailsDock_);

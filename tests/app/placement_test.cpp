@@ -96,6 +96,9 @@ class PlacementTest : public QObject {
     state_->AppFolder = PathOf(folder_.path() + QLatin1Char('/'));
     state_->SettingsPath = state_->AppFolder / "settings.ini";
     window_ = std::make_unique<MainWindow>(*state_);
+    // The tables' own geometry, with the status line alone: the pane's share is tested on its own.
+    window_->SetDetailsPlacement({false, QStringLiteral("bottom"), false});
+    window_->resize(window_->minimumSize());
   }
   void cleanup() {
     window_.reset();
@@ -106,13 +109,15 @@ class PlacementTest : public QObject {
   // the details pane, docked, add theirs.
   void keepsItsMinimumSize() {
     const int status = window_->findChild<QStatusBar*>("sbrStatus")->sizeHint().height();
-    const QSize withPane = window_->minimumSize();
-    QVERIFY(withPane.height() > 590 + status);
-    QCOMPARE(withPane.width(), 700);
+    const QSize least(700, 590 + status);
+    QCOMPARE(window_->minimumSize(), least);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->findChild<QAction*>("mnuDetailsPane")->trigger();  // closes the pane
-    const QSize least(700, 590 + status);
+    window_->findChild<QAction*>("mnuDetailsPane")->trigger();  // shows the pane
+    const QSize withPane = window_->minimumSize();
+    QVERIFY(withPane.height() > least.height());
+    QCOMPARE(withPane.width(), 700);
+    window_->findChild<QAction*>("mnuDetailsPane")->trigger();  // and closes it again
     QCOMPARE(window_->minimumSize(), least);
     window_->resize(300, 200);
     QCOMPARE(window_->size(), least);
@@ -120,8 +125,6 @@ class PlacementTest : public QObject {
     QCOMPARE(window_->size(), QSize(760, least.height() + 5));
     window_->resize(650, 800);
     QCOMPARE(window_->size(), QSize(700, 800));
-    window_->findChild<QAction*>("mnuDetailsPane")->trigger();
-    QCOMPARE(window_->minimumSize(), withPane);
   }
 
   void listsAndTabsTakeTheExtraSpace() {
@@ -153,6 +156,7 @@ class PlacementTest : public QObject {
     larger.setPointSizeF(platform.pointSizeF() * scale);
     QApplication::setFont(larger);
     MainWindow window(*state_);
+    window.SetDetailsPlacement({false, QStringLiteral("bottom"), false});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -161,7 +165,7 @@ class PlacementTest : public QObject {
     QVERIFY(wider >= 0);
     if (scale == 1.0) QCOMPARE(wider, 0);
     QCOMPARE(window.minimumWidth(), std::min(700 + wider, 800));  // within the 800-pixel screen
-    QCOMPARE(window.minimumHeight(), 590 + window.ExtraLeastSize().height());  // the status line's and the pane's
+    QCOMPARE(window.minimumHeight(), 590 + window.ExtraLeastSize().height());  // the status line's
 
     // Every caption in the panel, on both of its pages, has the room it asks for: the style's
     // place for a button's or a frame's text holds it, and a wrapped label takes no more than its

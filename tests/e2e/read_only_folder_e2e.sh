@@ -67,7 +67,7 @@ xdotool mousemove --window "$win" 300 300 click 1
 sleep 0.3
 xdotool key alt+o c
 sleep 0.3
-xdotool windowmove "$win" 140 90
+xdotool windowmove "$win" 140 20
 sleep 0.5
 place=$(window_place "$win")
 import -window root "$out/e2e_read_only_folder.png"

@@ -43,11 +43,12 @@ for _ in $(seq 60); do
 done
 [ -n "$gone" ] || fail "the splash window stayed after start-up"
 
-xdotool windowmove --sync "$win" 130 90
+# Near the top: the window with its details pane is nearly as tall as this 800-pixel screen.
+xdotool windowmove --sync "$win" 130 30
 sleep 0.5
 exit_program "$win"
 grep -q $'^XfrmMain=1950\r$' "$work/settings.ini" || fail "XfrmMain not stored: $(grep frmMain "$work/settings.ini" | tr '\r\n' '  ')"
-grep -q $'^YfrmMain=1350\r$' "$work/settings.ini" || fail "YfrmMain not stored"
+grep -q $'^YfrmMain=450\r$' "$work/settings.ini" || fail "YfrmMain not stored"
 grep -q $'^WasMaximizedfrmMain=0\r$' "$work/settings.ini" || fail "WasMaximizedfrmMain not stored"
 
 # Second start: the window comes back where it was left.
@@ -57,7 +58,7 @@ win=$(main_window)
 [ -n "$win" ] || fail "main window never appeared on the second start"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$X" = 130 ] && [ "$Y" = 90 ] || fail "main window came back at $X,$Y, not 130,90"
+[ "$X" = 130 ] && [ "$Y" = 30 ] || fail "main window came back at $X,$Y, not 130,30"
 import -window root "$out/e2e_shell_placed.png" 2>/dev/null || true
 exit_program "$win"
 echo "PASS"
