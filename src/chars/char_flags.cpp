@@ -147,11 +147,16 @@ std::string CharFlagsText(const CharFlagSet& flags) {
   return text;
 }
 
-std::string ShownForm(char32_t cp) {
+std::optional<std::string_view> ShortNameOf(char32_t cp) {
   const auto shortName =
       std::lower_bound(kShortNames.begin(), kShortNames.end(), cp,
                        [](const ShortName& entry, char32_t value) { return entry.codePoint < value; });
-  if (shortName != kShortNames.end() && shortName->codePoint == cp) return Bracketed(shortName->name);
+  if (shortName != kShortNames.end() && shortName->codePoint == cp) return shortName->name;
+  return std::nullopt;
+}
+
+std::string ShownForm(char32_t cp) {
+  if (const auto shortName = ShortNameOf(cp)) return Bracketed(*shortName);
   if (cp >= 0xFE00 && cp <= 0xFE0F) return Bracketed("VS" + std::to_string(cp - 0xFE00 + 1));
   if (cp >= 0xE0100 && cp <= 0xE01EF) return Bracketed("VS" + std::to_string(cp - 0xE0100 + 17));
   if (cp > 0x10FFFF) return Bracketed("?");

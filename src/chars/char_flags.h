@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,5 +53,8 @@ std::string CharFlagsText(const CharFlagSet& flags);
 // by a short name in angle brackets ("<NBSP>", "<LF>", "<VS16>"), or by its number ("<U+2061>")
 // where it has no short name. Never the raw invisible character.
 std::string ShownForm(char32_t codePoint);
+
+// The abbreviation programmers know an invisible or control character by ("NUL", "NBSP", "ZWJ").
+std::optional<std::string_view> ShortNameOf(char32_t codePoint);
 
 }  // namespace glyphwell

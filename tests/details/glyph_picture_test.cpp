@@ -33,9 +33,9 @@ constexpr PictureCase kCases[] = {
     {0x00AD, "SHY", true},
     {0x200D, "ZWJ", true},
     {0xFEFF, "BOM", true},
-    {0x3000, "3000", true},                            // a space without an abbreviation
-    {0x2028, "2028", true},                            // a line separator
-    {0x180E, "180E", true},                            // a format character
+    {0x3000, "IDSP", true},                            // a space, by its abbreviation
+    {0x2028, "LSEP", true},                            // a line separator
+    {0x180E, "MVS", true},                             // a format character
     {0xFE0F, "FE0F", true},                            // a variation selector: ignorable, not a format
     {0x3164, "3164", true},                            // HANGUL FILLER: a letter that shows nothing
     {0x0378, "0378", true},                            // unassigned
