@@ -433,6 +433,9 @@ void MainWindow::CreateDetailsDock() {
 }
 
 void MainWindow::ShowDetails() {
+  // Describing a character reads the Unicode names, about a tenth of start-up: the list is drawn
+  // first, and the pane follows at once (see eventFilter).
+  if (!listPainted_) return;
   const TableKind table = state_.OpenedTable;
   const TableList* list = (table == TableKind::Ascii || table == TableKind::Html) ? List(table) : nullptr;
   if (list == nullptr || list->SelectedRow() < 0) {
@@ -527,6 +530,11 @@ void MainWindow::FocusFastSearch() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!listPainted_ && event->type() == QEvent::Paint && IsTableKind(static_cast<int>(state_.OpenedTable)) &&
+      watched == List(state_.OpenedTable)->viewport()) {
+    listPainted_ = true;
+    QTimer::singleShot(0, this, &MainWindow::ShowDetails);
+  }
   if (event->type() == QEvent::Shortcut) {
     // Menus share access keys with controls of the options panel ("&File" with "&Fast Search" and
     // "&Function Keys", "&Options" with "&OEM Keys"). The menu wins, as users expect of Alt and a

@@ -154,7 +154,8 @@ class MainWindow : public QMainWindow {
   // out once, so that a table switch turns the page instead of laying the whole panel out again.
   QStackedWidget* optionPages_ = nullptr;
   QPointer<NumberConversionWindow> numberConversion_;  // owned by no window; gone once closed
-  bool shiftAlone_ = false;  // Shift is down and no other key was pressed since
+  bool shiftAlone_ = false;
+  bool listPainted_ = false;  // the table on show has been drawn once: the details pane may fill  // Shift is down and no other key was pressed since
 };
 
 }  // namespace glyphwell

@@ -56,8 +56,9 @@ class FindBarTest : public QObject {
     QVERIFY(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->text().isEmpty());
     QCOMPARE(SelectedCode(TableKind::Ascii), 151);
     QCOMPARE(Count(), QStringLiteral("1 of 2"));
-    // Selected as a click selects: Copy On Select copied it.
+    // Selected as a click selects: Copy On Select copied it, and the details pane shows it.
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("151"));
+    QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QStringLiteral("EM DASH"));
 
     QTest::keyClick(Field(), Qt::Key_Return);
     QCOMPARE(state_->OpenedTable, TableKind::Html);
@@ -67,6 +68,11 @@ class FindBarTest : public QObject {
     QTest::keyClick(Field(), Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
 
+    // The key table has no character to show.
+    window_->Tables().setCurrentIndex(2);
+    QCOMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QString());
+    window_->Tables().setCurrentIndex(0);
+    Field()->setFocus();
     QTest::keyClick(Field(), Qt::Key_Escape);
     QVERIFY(!Field()->isVisible());
     QVERIFY(window_->List(TableKind::Ascii)->hasFocus());
