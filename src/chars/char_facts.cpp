@@ -83,4 +83,28 @@ std::optional<CharFacts> DescribeCodePoint(char32_t codePoint) {
   return facts;
 }
 
+std::optional<char32_t> DecodeUtf8At(std::string_view text, std::size_t at, std::size_t& length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    length = 1;
+    return lead;
+  }
+  std::size_t count;
+  char32_t cp;
+  char32_t least;
+  if (lead >= 0xC2 && lead <= 0xDF) count = 2, cp = lead & 0x1F, least = 0x80;
+  else if (lead >= 0xE0 && lead <= 0xEF) count = 3, cp = lead & 0x0F, least = 0x800;
+  else if (lead >= 0xF0 && lead <= 0xF4) count = 4, cp = lead & 0x07, least = 0x10000;
+  else return std::nullopt;
+  if (at + count > text.size()) return std::nullopt;
+  for (std::size_t i = 1; i < count; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
+    cp = (cp << 6) | (byte(at + i) & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+  length = count;
+  return cp;
+}
+
 }  // namespace glyphwell

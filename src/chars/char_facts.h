@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace glyphwell {
 
@@ -28,5 +30,10 @@ std::optional<CharFacts> DescribeCodePoint(char32_t codePoint);
 
 // The bytes of a code point's UTF-8, for a code point DescribeCodePoint accepts.
 std::string Utf8Encode(char32_t codePoint);
+
+// The code point of the UTF-8 sequence that starts at `at`, its byte count in `length`; nothing
+// where the byte there starts no valid sequence (an overlong form, a surrogate, beyond U+10FFFF, a
+// cut-off or stray continuation byte), so that a reader can report that one byte and go on.
+std::optional<char32_t> DecodeUtf8At(std::string_view text, std::size_t at, std::size_t& length);
 
 }  // namespace glyphwell

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "chars/hex_digits.h"
 #include "tables/ansi.h"
 
 namespace glyphwell {
@@ -28,15 +29,7 @@ constexpr std::array<CharForm, 17> kForms = {{
     {"character", "Character"},
 }};
 
-std::string HexNumber(char32_t value) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), kDigits[value % 16]);
-    value /= 16;
-  } while (value != 0);
-  return "0x" + digits;
-}
+std::string HexNumber(char32_t value) { return "0x" + UpperHex(value, 1); }
 
 }  // namespace
 

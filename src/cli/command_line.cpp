@@ -39,24 +39,6 @@ std::string Hex2(unsigned value) {
   return text;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // A JSON string of UTF-8 text: quotes, backslashes and controls escaped, the rest as it is.
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
@@ -72,39 +54,13 @@ std::string JsonString(std::string_view text) {
 
 std::string JsonValue(const std::optional<std::string>& value) { return value ? JsonString(*value) : "null"; }
 
-// The next code point of UTF-8 text at `at`, or nothing when the byte there starts no valid
-// sequence (an overlong form, a surrogate, beyond U+10FFFF, a cut-off or stray continuation).
-std::optional<char32_t> DecodeAt(std::string_view text, std::size_t at, std::size_t& length) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) {
-    length = 1;
-    return lead;
-  }
-  std::size_t count;
-  char32_t cp;
-  char32_t least;
-  if (lead >= 0xC2 && lead <= 0xDF) count = 2, cp = lead & 0x1F, least = 0x80;
-  else if (lead >= 0xE0 && lead <= 0xEF) count = 3, cp = lead & 0x0F, least = 0x800;
-  else if (lead >= 0xF0 && lead <= 0xF4) count = 4, cp = lead & 0x07, least = 0x10000;
-  else return std::nullopt;
-  if (at + count > text.size()) return std::nullopt;
-  for (std::size_t i = 1; i < count; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (byte(at + i) & 0x3F);
-  }
-  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-  length = count;
-  return cp;
-}
-
 // A line for people: the notation, the character where it can be shown, the name, the UTF-8 bytes.
 std::string DescribeText(char32_t cp) {
   const std::optional<CharFacts> facts = DescribeCodePoint(cp);
   if (!facts) return {};
   std::string line = facts->notation + "  ";
   const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
-  if (!control) AppendUtf8(line, cp);
+  if (!control) line += Utf8Encode(cp);
   else line += "   ";
   line += "  " + facts->name.value_or("(no name)") + "  UTF-8 " + facts->utf8;
   return line;
@@ -114,7 +70,7 @@ int Describe(std::string_view text, bool json, std::ostream& out, std::ostream& 
   bool invalid = false;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t length = 1;
-    if (const std::optional<char32_t> cp = DecodeAt(text, at, length)) {
+    if (const std::optional<char32_t> cp = DecodeUtf8At(text, at, length)) {
       out << (json ? DescribeJson(*cp) : DescribeText(*cp)) << '\n';
     } else {
       invalid = true;
@@ -151,9 +107,7 @@ int Usage(std::ostream& err, std::string_view problem) {
 std::string DescribeJson(char32_t codePoint) {
   const std::optional<CharFacts> facts = DescribeCodePoint(codePoint);
   if (!facts) return {};
-  std::string character;
-  AppendUtf8(character, codePoint);
-  std::string line = "{\"char\":" + JsonString(character);
+  std::string line = "{\"char\":" + JsonString(Utf8Encode(codePoint));
   const auto add = [&line](std::string_view key, const std::string& value) { line.append(",\"").append(key).append("\":").append(value); };
   add("codepoint", JsonString(facts->notation));
   add("name", JsonValue(facts->name));

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "chars/char_facts.h"
+#include "chars/hex_digits.h"
 #include "tables/ansi.h"
 #include "tables/categories.h"
 #include "tables/table_data.h"
@@ -47,23 +48,10 @@ std::optional<char32_t> Number(std::string_view digits, int base) {
 
 // The one code point of UTF-8 bytes, or nothing when they are not exactly one.
 std::optional<char32_t> SingleCodePoint(const std::string& bytes) {
+  std::size_t length = 0;
   if (bytes.empty()) return std::nullopt;
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  std::size_t count;
-  char32_t cp;
-  char32_t least;
-  if (b(0) < 0x80) count = 1, cp = b(0), least = 0;
-  else if (b(0) >= 0xC2 && b(0) <= 0xDF) count = 2, cp = b(0) & 0x1F, least = 0x80;
-  else if (b(0) >= 0xE0 && b(0) <= 0xEF) count = 3, cp = b(0) & 0x0F, least = 0x800;
-  else if (b(0) >= 0xF0 && b(0) <= 0xF4) count = 4, cp = b(0) & 0x07, least = 0x10000;
-  else return std::nullopt;
-  if (bytes.size() != count) return std::nullopt;
-  for (std::size_t i = 1; i < count; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (b(i) & 0x3F);
-  }
-  if (cp < least || cp > kLastCodePoint || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-  return cp;
+  const std::optional<char32_t> cp = DecodeUtf8At(bytes, 0, length);
+  return cp && length == bytes.size() ? cp : std::nullopt;
 }
 
 // Pairs of hex digits, each after a percent sign ("%C2%BB") or separated by single spaces ("C2 BB").
@@ -176,16 +164,6 @@ std::vector<std::pair<std::string, std::string>> NamedTexts(TableKind table, Cod
   return texts;
 }
 
-std::string Hex(char32_t value, int width) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  do {
-    text.insert(text.begin(), kDigits[value % 16]);
-    value /= 16;
-  } while (value != 0);
-  while (static_cast<int>(text.size()) < width) text.insert(text.begin(), '0');
-  return text;
-}
 
 }  // namespace
 
@@ -215,7 +193,7 @@ std::vector<FoundRow> FindRows(std::string_view query) {
 
   // The character itself, blanks included: " " finds the space.
   std::string bytes(query);
-  if (const auto cp = SingleCodePoint(bytes); cp && !(*cp >= '0' && *cp <= '9')) addCharacterRows(*cp, "character U+" + Hex(*cp, 4));
+  if (const auto cp = SingleCodePoint(bytes); cp && !(*cp >= '0' && *cp <= '9')) addCharacterRows(*cp, "character U+" + UpperHex(*cp, 4));
 
   std::string_view trimmed = query;
   while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
@@ -229,7 +207,7 @@ std::vector<FoundRow> FindRows(std::string_view query) {
         }
       }
     } else {
-      addCharacterRows(named->value, "U+" + Hex(named->value, 4));
+      addCharacterRows(named->value, "U+" + UpperHex(named->value, 4));
     }
   } else if (!LooksLikeNotation(trimmed)) {
     std::string words(trimmed);
