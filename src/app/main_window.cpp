@@ -175,107 +175,107 @@ MainWindow::~MainWindow() {
 
 void MainWindow::CreateMenus() {
   menuBar()->setAccessibleName(tr("Menu"));
-  mnuFile = menuBar()->addMenu(tr("&File"));
-  mnuFile->setObjectName("mnuFile");
-  mnuGenerateTable = AddMenuEntry(mnuFile, tr("&Export Table.."), "mnuGenerateTable");
-  mnuFile->addSeparator()->setObjectName("Mnusep3");
-  mnuHideToSystray = AddMenuEntry(mnuFile, tr("&Hide To System Tray"), "mnuHideToSystray");
-  mnuExit = AddMenuEntry(mnuFile, tr("E&xit"), "mnuExit");
+  fileMenu_ = menuBar()->addMenu(tr("&File"));
+  fileMenu_->setObjectName("mnuFile");
+  exportTableAction_ = AddMenuEntry(fileMenu_, tr("&Export Table.."), "mnuGenerateTable");
+  fileMenu_->addSeparator()->setObjectName("Mnusep3");
+  hideToTrayAction_ = AddMenuEntry(fileMenu_, tr("&Hide To System Tray"), "mnuHideToSystray");
+  exitAction_ = AddMenuEntry(fileMenu_, tr("E&xit"), "mnuExit");
 
-  mnuOptions = menuBar()->addMenu(tr("&Options"));
-  mnuOptions->setObjectName("mnuOptions");
-  mnuCopyOnSelect = AddMenuEntry(mnuOptions, tr("&Copy On Select"), "mnuCopyOnSelect", true);
-  mnuCopyOnSelect->setChecked(true);
-  mnuMinimizeToSystray = AddMenuEntry(mnuOptions, tr("Minimize to &Systray"), "mnuMinimizeToSystray", true);
-  mnuOptions->addSeparator()->setObjectName("mnusep6");
-  mnuSelectFont = AddMenuEntry(mnuOptions, tr("&Select Tables Font.."), "mnuSelectFont");
-  mnuOptions->addSeparator()->setObjectName("mnuSep7");
-  mnuNumericalConversion = AddMenuEntry(mnuOptions, tr("&Numerical Conversion"), "mnuNumericalConversion");
-  mnuNumericalConversion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuOptions->addSeparator()->setObjectName("mnuSep8");
-  mnuFind = AddMenuEntry(mnuOptions, tr("&Find.."), "mnuFind");
-  mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  mnuInspectText = AddMenuEntry(mnuOptions, tr("&Inspect Text.."), "mnuInspectText");
-  mnuInspectText->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+  optionsMenu_ = menuBar()->addMenu(tr("&Options"));
+  optionsMenu_->setObjectName("mnuOptions");
+  copyOnSelectAction_ = AddMenuEntry(optionsMenu_, tr("&Copy On Select"), "mnuCopyOnSelect", true);
+  copyOnSelectAction_->setChecked(true);
+  minimizeToTrayAction_ = AddMenuEntry(optionsMenu_, tr("Minimize to &Systray"), "mnuMinimizeToSystray", true);
+  optionsMenu_->addSeparator()->setObjectName("mnusep6");
+  selectFontAction_ = AddMenuEntry(optionsMenu_, tr("&Select Tables Font.."), "mnuSelectFont");
+  optionsMenu_->addSeparator()->setObjectName("mnuSep7");
+  numberConversionAction_ = AddMenuEntry(optionsMenu_, tr("&Numerical Conversion"), "mnuNumericalConversion");
+  numberConversionAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  optionsMenu_->addSeparator()->setObjectName("mnuSep8");
+  findAction_ = AddMenuEntry(optionsMenu_, tr("&Find.."), "mnuFind");
+  findAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  inspectTextAction_ = AddMenuEntry(optionsMenu_, tr("&Inspect Text.."), "mnuInspectText");
+  inspectTextAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
-  mnuHelp = menuBar()->addMenu(tr("&Help"));
-  mnuHelp->setObjectName("mnuHelp");
-  mnuAbout = AddMenuEntry(mnuHelp, tr("&About Glyphwell"), "mnuAbout");
+  helpMenu_ = menuBar()->addMenu(tr("&Help"));
+  helpMenu_->setObjectName("mnuHelp");
+  aboutAction_ = AddMenuEntry(helpMenu_, tr("&About Glyphwell"), "mnuAbout");
 
-  connect(mnuGenerateTable, &QAction::triggered, this, &MainWindow::OpenExportDialog);
-  connect(mnuHideToSystray, &QAction::triggered, this, &MainWindow::HideToTray);
-  connect(mnuExit, &QAction::triggered, this, [this] { ExitProgram(*this); });
-  connect(mnuSelectFont, &QAction::triggered, this, &MainWindow::ChooseTableFont);
-  connect(mnuNumericalConversion, &QAction::triggered, this, &MainWindow::OpenNumberConversion);
-  connect(mnuAbout, &QAction::triggered, this, &MainWindow::OpenAbout);
-  connect(mnuFind, &QAction::triggered, this, &MainWindow::OpenFind);
-  connect(mnuInspectText, &QAction::triggered, this, &MainWindow::OpenInspector);
-  connect(mnuMinimizeToSystray, &QAction::triggered, this, [this](bool checked) {
+  connect(exportTableAction_, &QAction::triggered, this, &MainWindow::OpenExportDialog);
+  connect(hideToTrayAction_, &QAction::triggered, this, &MainWindow::HideToTray);
+  connect(exitAction_, &QAction::triggered, this, [this] { ExitProgram(*this); });
+  connect(selectFontAction_, &QAction::triggered, this, &MainWindow::ChooseTableFont);
+  connect(numberConversionAction_, &QAction::triggered, this, &MainWindow::OpenNumberConversion);
+  connect(aboutAction_, &QAction::triggered, this, &MainWindow::OpenAbout);
+  connect(findAction_, &QAction::triggered, this, &MainWindow::OpenFind);
+  connect(inspectTextAction_, &QAction::triggered, this, &MainWindow::OpenInspector);
+  connect(minimizeToTrayAction_, &QAction::triggered, this, [this](bool checked) {
     WriteSetting(state_, QStringLiteral("General"), QStringLiteral("MinimizeToTray"),
                  checked ? QStringLiteral("1") : QStringLiteral("0"));
   });
-  connect(mnuCopyOnSelect, &QAction::triggered, this, [this] {
+  connect(copyOnSelectAction_, &QAction::triggered, this, [this] {
     // The menu has already flipped its own mark; the procedure flips it, so undo Qt's flip first.
-    mnuCopyOnSelect->setChecked(!mnuCopyOnSelect->isChecked());
+    copyOnSelectAction_->setChecked(!copyOnSelectAction_->isChecked());
     ToggleCopyOnSelect();
   });
 }
 
 void MainWindow::CreateToolbar() {
-  tbarMain = addToolBar(tr("Main"));
-  tbarMain->setObjectName("tbarMain");
-  tbarMain->setMovable(false);
-  tbarMain->setFloatable(false);
-  tbarMain->setContextMenuPolicy(Qt::PreventContextMenu);
-  tbarMain->setIconSize(QSize(ScaleFrom96Dpi(22), ScaleFrom96Dpi(22)));
-  tbarMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  mainToolBar_ = addToolBar(tr("Main"));
+  mainToolBar_->setObjectName("tbarMain");
+  mainToolBar_->setMovable(false);
+  mainToolBar_->setFloatable(false);
+  mainToolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+  mainToolBar_->setIconSize(QSize(ScaleFrom96Dpi(22), ScaleFrom96Dpi(22)));
+  mainToolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
   auto addButton = [this](const QString& text, const QString& tip, const char* tag, const char* picture, const char* name) {
-    QAction* action = tbarMain->addAction(PictureIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(picture))), text);
+    QAction* action = mainToolBar_->addAction(PictureIcon(QStringLiteral(":/toolbar/%1.png").arg(QLatin1String(picture))), text);
     action->setObjectName(name);
     action->setToolTip(tip);
     action->setProperty("tag", QString::fromLatin1(tag));
     return action;
   };
-  tbarMain->addSeparator();
-  tbCopyLine = addButton(tr("Copy Entry"), tr("Copy Entry"), "copyline", "copyline", "tbCopyLine");
-  tbAutoCopy = addButton(tr("Auto Copy"), tr("Auto Copy (Copy on select)"), "autocopy", "autocopy_on", "tbAutoCopy");
-  tbarMain->addSeparator();
-  tbExport = addButton(tr("Export"), tr("Export Table to file"), "export", "export", "tbExport");
-  tbarMain->addSeparator();
-  tbNumberSystem = addButton(tr("Numbers"), tr("Number System Conversion"), "numbersystem", "numbersystem", "tbNumberSystem");
-  tbarMain->addSeparator();
-  tbFont = addButton(tr("Font"), tr("Change Font"), "font", "font", "tbFont");
+  mainToolBar_->addSeparator();
+  copyLineButton_ = addButton(tr("Copy Entry"), tr("Copy Entry"), "copyline", "copyline", "tbCopyLine");
+  autoCopyButton_ = addButton(tr("Auto Copy"), tr("Auto Copy (Copy on select)"), "autocopy", "autocopy_on", "tbAutoCopy");
+  mainToolBar_->addSeparator();
+  exportButton_ = addButton(tr("Export"), tr("Export Table to file"), "export", "export", "tbExport");
+  mainToolBar_->addSeparator();
+  numberSystemButton_ = addButton(tr("Numbers"), tr("Number System Conversion"), "numbersystem", "numbersystem", "tbNumberSystem");
+  mainToolBar_->addSeparator();
+  fontButton_ = addButton(tr("Font"), tr("Change Font"), "font", "font", "tbFont");
   // Only the two most used buttons carry their words, so that the copy form keeps its room.
-  for (QAction* worded : {tbCopyLine, tbExport}) {
-    if (auto* button = qobject_cast<QToolButton*>(tbarMain->widgetForAction(worded))) {
+  for (QAction* worded : {copyLineButton_, exportButton_}) {
+    if (auto* button = qobject_cast<QToolButton*>(mainToolBar_->widgetForAction(worded))) {
       button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
   }
-  tbarMain->addSeparator();
+  mainToolBar_->addSeparator();
 
-  connect(tbarMain, &QToolBar::actionTriggered, this, &MainWindow::OnToolbarButton);
+  connect(mainToolBar_, &QToolBar::actionTriggered, this, &MainWindow::OnToolbarButton);
 
-  auto* spacer = new QWidget(tbarMain);
+  auto* spacer = new QWidget(mainToolBar_);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  tbarMain->addWidget(spacer);
-  copyForms_ = new CopyFormBar(TwipsToPixels(2505), tbarMain);
-  tbarMain->addWidget(copyForms_);
+  mainToolBar_->addWidget(spacer);
+  copyForms_ = new CopyFormBar(TwipsToPixels(2505), mainToolBar_);
+  mainToolBar_->addWidget(copyForms_);
 }
 
 QWidget* MainWindow::CreateOptionsPanel() {
-  fraRightMenu = new QGroupBox(tr("Options"), this);
-  fraRightMenu->setObjectName("fraRightMenu");
-  auto* layout = new QVBoxLayout(fraRightMenu);
-  optionPages_ = new QStackedWidget(fraRightMenu);
+  optionsPanel_ = new QGroupBox(tr("Options"), this);
+  optionsPanel_->setObjectName("fraRightMenu");
+  auto* layout = new QVBoxLayout(optionsPanel_);
+  optionPages_ = new QStackedWidget(optionsPanel_);
   for (int page = 0; page < 2; ++page) {  // the character tables', the key table's
     auto* holder = new QWidget(optionPages_);
     auto* pageLayout = new QVBoxLayout(holder);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     optionPages_->addWidget(holder);
   }
-  categories_ = new CategoryPanel(fraRightMenu);
-  search_ = new SearchPanel(fraRightMenu);
+  categories_ = new CategoryPanel(optionsPanel_);
+  search_ = new SearchPanel(optionsPanel_);
   connect(categories_, &CategoryPanel::changed, this, &MainWindow::ApplyCategoryChange);
   connect(categories_, &CategoryPanel::groupAsked, this, [this](CategoryGroup group, int state) {
     if (group == CategoryGroup::Character) SetCharacterCategories(state);
@@ -290,15 +290,14 @@ QWidget* MainWindow::CreateOptionsPanel() {
   keys->addWidget(search_->KeyFrame());
   keys->addStretch(1);
   layout->addWidget(optionPages_);
-  FitOptionsPanel(fraRightMenu);
-  return fraRightMenu;
+  FitOptionsPanel(optionsPanel_);
+  return optionsPanel_;
 }
 
 TableList* MainWindow::List(TableKind table) const { return tables_->List(table); }
-const QWidget* MainWindow::OptionsPanel() const { return fraRightMenu; }
-bool MainWindow::MinimizeToTray() const { return mnuMinimizeToSystray->isChecked(); }
-void MainWindow::SetMinimizeToTray(bool on) { mnuMinimizeToSystray->setChecked(on); }
-bool MainWindow::CopyOnSelect() const { return mnuCopyOnSelect->isChecked(); }
+const QWidget* MainWindow::OptionsPanel() const { return optionsPanel_; }
+void MainWindow::SetMinimizeToTray(bool on) { minimizeToTrayAction_->setChecked(on); }
+bool MainWindow::CopyOnSelect() const { return copyOnSelectAction_->isChecked(); }
 
 void MainWindow::SelectTable() {
   const int index = tables_->currentIndex() + 1;
@@ -369,7 +368,7 @@ void MainWindow::HideToTray() { glyphwell::HideToTray(*this); }
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !isMinimized() || !mnuMinimizeToSystray->isChecked()) return;
+  if (event->type() != QEvent::WindowStateChange || !isMinimized() || !minimizeToTrayAction_->isChecked()) return;
   // Hiding inside the state change confuses some window managers; do it once the change is through.
   QTimer::singleShot(0, this, [this] {
     if (isMinimized()) HideToTray();
@@ -416,7 +415,7 @@ void MainWindow::CreateDetailsDock() {
   QAction* toggle = detailsDock_->toggleViewAction();
   toggle->setText(tr("&Details Pane"));
   toggle->setObjectName("mnuDetailsPane");
-  mnuOptions->insertAction(mnuFind, toggle);
+  optionsMenu_->insertAction(findAction_, toggle);
   connect(details_, &DetailsPane::copied, this, [this](const QString& form, const QString& text) {
     statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(text)));
   });
@@ -504,25 +503,11 @@ void MainWindow::SortByHeader(int column) {
 }
 
 void MainWindow::OnListItemClick() {
-  if (mnuCopyOnSelect->isChecked()) CopySelectedEntry();
+  if (copyOnSelectAction_->isChecked()) CopySelectedEntry();
 }
 
 void MainWindow::OnListKeyDown(TableKind table, QKeyEvent* event) {
-  // Tab walks the controls: it leaves the list without searching for the tab row on its way out.
-  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return;
-  if (table == TableKind::VirtualKey) {
-    // Moving through the key list copies nothing; the search a key starts copies what it finds.
-    // By code, so the keypad's navigation keys move the list too.
-    const int vk = VirtualKeyOf(event);
-    if ((vk >= 33 && vk <= 36) || vk == 38 || vk == 40) return;
-    if (vk != 0) search_->ArmDelayedSearch(TableKind::VirtualKey, static_cast<Code>(vk));
-  } else if (const QString typed = event->text();
-             // Delete, the keypad's too, types no character, though Qt hands it the text of DEL:
-             // it would search for code 127 and copy that row over the clipboard.
-             event->key() != Qt::Key_Delete && !typed.isEmpty() && typed.toUcs4().size() == 1) {
-    search_->ArmDelayedSearch(table, SearchCodeOf(typed));
-  }
-  if (mnuCopyOnSelect->isChecked()) CopySelectedEntry();
+  if (search_->OnListKey(table, event) && copyOnSelectAction_->isChecked()) CopySelectedEntry();
 }
 
 void MainWindow::FocusFastSearch() {
@@ -587,20 +572,20 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void MainWindow::ToggleCopyOnSelect() { SetCopyOnSelect(!mnuCopyOnSelect->isChecked()); }
+void MainWindow::ToggleCopyOnSelect() { SetCopyOnSelect(!copyOnSelectAction_->isChecked()); }
 
 void MainWindow::SetCopyOnSelect(bool on) {
-  mnuCopyOnSelect->setChecked(on);
-  tbAutoCopy->setIcon(PictureIcon(on ? QStringLiteral(":/toolbar/autocopy_on.png") : QStringLiteral(":/toolbar/autocopy_off.png")));
+  copyOnSelectAction_->setChecked(on);
+  autoCopyButton_->setIcon(PictureIcon(on ? QStringLiteral(":/toolbar/autocopy_on.png") : QStringLiteral(":/toolbar/autocopy_off.png")));
 }
 
 void MainWindow::ApplyCategoryChange() {
   if (state_.Loading) return;
   if (state_.OpenedTable == TableKind::VirtualKey) {
-    RegenerateTable(TableKind::VirtualKey, false);
+    RegenerateTable(TableKind::VirtualKey);
   } else {
-    RegenerateTable(TableKind::Ascii, false);
-    RegenerateTable(TableKind::Html, false);
+    RegenerateTable(TableKind::Ascii);
+    RegenerateTable(TableKind::Html);
   }
   categories_->ShowWhiteSpaces(state_.OpenedTable == TableKind::Ascii);
   ShowOpenedTable();
@@ -610,8 +595,8 @@ void MainWindow::SetCharacterCategories(int state) {
   state_.Loading = true;
   categories_->SetGroup(CategoryGroup::Character, state);
   state_.Loading = false;
-  RegenerateTable(TableKind::Ascii, false);
-  RegenerateTable(TableKind::Html, false);
+  RegenerateTable(TableKind::Ascii);
+  RegenerateTable(TableKind::Html);
   categories_->ShowWhiteSpaces(state_.OpenedTable == TableKind::Ascii);
   ShowOpenedTable();
 }
@@ -620,37 +605,26 @@ void MainWindow::SetKeyCategories(int state) {
   state_.Loading = true;
   categories_->SetGroup(CategoryGroup::Key, state);
   state_.Loading = false;
-  RegenerateTable(TableKind::VirtualKey, false);
+  RegenerateTable(TableKind::VirtualKey);
 }
 
-void MainWindow::ClearExportMarks() { state_.ExportMarks.fill(0); }
-
-void MainWindow::RegenerateTable(TableKind table, bool markOnly) {
-  const BoxStates boxes = categories_->States();
-  if (markOnly) {
-    const std::array<bool, 256> marked = MarkedCodes(table, boxes);
-    for (std::size_t code = 0; code < marked.size(); ++code) {
-      if (marked[code]) state_.ExportMarks[code] = -1;
-    }
-    return;
-  }
+void MainWindow::RegenerateTable(TableKind table) {
   // White Spaces is shown or hidden once, for the table on show, by whoever asked for the rebuild
   // (a category change, Select All, start-up): showing it here for the ASCII table and hiding it
   // for the HTML one, rebuilt one after the other, laid the options panel out again for nothing.
   TableList* list = List(table);
   if (!list) return;
-  list->Rows().SetCodes(TableCodes(table, boxes));
+  list->Rows().SetCodes(TableCodes(table, categories_->States()));
   ReapplySort(state_.Services, list, state_.SortState);
   // A rebuilt list shows its first rows, as an emptied and refilled one does: the old offset
   // outlives the refilling, and the re-sort keeps it, so the list would open on any slice.
   list->scrollToTop();
   list->horizontalScrollBar()->setValue(0);
-  emit tableRebuilt(table);
 }
 
 void MainWindow::BuildAllTables() {
   state_.SortState = 1;
-  for (TableKind table : {TableKind::Html, TableKind::VirtualKey, TableKind::Ascii}) RegenerateTable(table, false);
+  for (TableKind table : {TableKind::Html, TableKind::VirtualKey, TableKind::Ascii}) RegenerateTable(table);
 }
 
 }  // namespace glyphwell

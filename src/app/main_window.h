@@ -40,7 +40,6 @@ class MainWindow : public QMainWindow {
   TablesPanel& Tables() const { return *tables_; }
   CategoryPanel& CategoryBoxes() const { return *categories_; }
   CopyFormBar& CopyForms() const { return *copyForms_; }
-  SearchPanel& Search() const { return *search_; }
   TableList* List(TableKind table) const;
   const QWidget* OptionsPanel() const;  // the frame beside the tables, sized to its texts
 
@@ -57,24 +56,29 @@ class MainWindow : public QMainWindow {
   QSize ExtraLeastSize() const;
   void SetDetailsPlacement(const DetailsPlace& place);
 
-  bool MinimizeToTray() const;
   void SetMinimizeToTray(bool on);
   bool CopyOnSelect() const;
 
   void SelectTable();
   void ShowOpenedTable();
-  void ShowCopyFrame();
-  void ToggleCopyOnSelect();
   void SetCopyOnSelect(bool on);  // the menu's check mark and the autocopy button's picture
-  void ApplyCategoryChange();
   void SetCharacterCategories(int state);
   void SetKeyCategories(int state);
-
-  // Fills the table's list with the codes of its chosen categories, sorted again by the last sort;
-  // with markOnly, marks those codes in AppState::ExportMarks instead and leaves the list alone.
-  void RegenerateTable(TableKind table, bool markOnly);
   void BuildAllTables();
-  void ClearExportMarks();
+  void HideToTray();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateMenus();
+  // Fills the table's list with the codes of its chosen categories, sorted again by the last sort.
+  void RegenerateTable(TableKind table);
+  void ApplyCategoryChange();
+  void ShowCopyFrame();
+  void ToggleCopyOnSelect();
   // Sorts the table on show by the clicked column (1-based) and records the kind in SortState.
   void SortByHeader(int column);
 
@@ -87,23 +91,12 @@ class MainWindow : public QMainWindow {
   void OpenFind();
   void OpenInspector();
   void ChooseTableFont();
-  void HideToTray();
 
   // Keys and clicks in the lists, before the list acts on them.
   void OnListKeyDown(TableKind table, QKeyEvent* event);
   void OnListItemClick();
   void FocusFastSearch();
 
- signals:
-  void tableRebuilt(glyphwell::TableKind table);
-
- protected:
-  void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void CreateMenus();
   void CreateToolbar();
   QWidget* CreateOptionsPanel();
   void ShowOptionsFor(TableKind table);
@@ -128,34 +121,34 @@ class MainWindow : public QMainWindow {
   QDockWidget* detailsDock_ = nullptr;
   InspectorWindow* inspector_ = nullptr;  // made when first opened, then kept with its text
 
-  // Controls, named as the program's documentation and settings know them.
-  QToolBar* tbarMain = nullptr;
-  QAction* tbCopyLine = nullptr;
-  QAction* tbAutoCopy = nullptr;
-  QAction* tbExport = nullptr;
-  QAction* tbNumberSystem = nullptr;
-  QAction* tbFont = nullptr;
-  QGroupBox* fraRightMenu = nullptr;
-  QMenu* mnuFile = nullptr;
-  QAction* mnuGenerateTable = nullptr;
-  QAction* mnuHideToSystray = nullptr;
-  QAction* mnuExit = nullptr;
-  QMenu* mnuOptions = nullptr;
-  QAction* mnuCopyOnSelect = nullptr;
-  QAction* mnuMinimizeToSystray = nullptr;
-  QAction* mnuSelectFont = nullptr;
-  QAction* mnuNumericalConversion = nullptr;
-  QAction* mnuFind = nullptr;
-  QAction* mnuInspectText = nullptr;
-  QMenu* mnuHelp = nullptr;
-  QAction* mnuAbout = nullptr;
+  // The menu bar's and toolbar's controls; their objectNames are the names settings and tests know.
+  QToolBar* mainToolBar_ = nullptr;
+  QAction* copyLineButton_ = nullptr;
+  QAction* autoCopyButton_ = nullptr;
+  QAction* exportButton_ = nullptr;
+  QAction* numberSystemButton_ = nullptr;
+  QAction* fontButton_ = nullptr;
+  QGroupBox* optionsPanel_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QAction* exportTableAction_ = nullptr;
+  QAction* hideToTrayAction_ = nullptr;
+  QAction* exitAction_ = nullptr;
+  QMenu* optionsMenu_ = nullptr;
+  QAction* copyOnSelectAction_ = nullptr;
+  QAction* minimizeToTrayAction_ = nullptr;
+  QAction* selectFontAction_ = nullptr;
+  QAction* numberConversionAction_ = nullptr;
+  QAction* findAction_ = nullptr;
+  QAction* inspectTextAction_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QAction* aboutAction_ = nullptr;
 
   // The options panel has a page for the character tables and one for the key table, each laid
   // out once, so that a table switch turns the page instead of laying the whole panel out again.
   QStackedWidget* optionPages_ = nullptr;
   QPointer<NumberConversionWindow> numberConversion_;  // owned by no window; gone once closed
-  bool shiftAlone_ = false;
-  bool listPainted_ = false;  // the table on show has been drawn once: the details pane may fill  // Shift is down and no other key was pressed since
+  bool shiftAlone_ = false;  // Shift is down and no other key was pressed since
+  bool listPainted_ = false;  // the table on show has been drawn once: the details pane may fill
 };
 
 }  // namespace glyphwell

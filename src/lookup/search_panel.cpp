@@ -110,6 +110,24 @@ SearchPanel::SearchPanel(QWidget* parent) : QObject(parent) {
   });
 }
 
+bool SearchPanel::OnListKey(TableKind table, const QKeyEvent* event) {
+  // Tab walks the controls: it leaves the list without searching for the tab row on its way out.
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+  if (table == TableKind::VirtualKey) {
+    // Moving through the key list copies nothing; the search a key starts copies what it finds.
+    // By code, so the keypad's navigation keys move the list too.
+    const int vk = VirtualKeyOf(event);
+    if ((vk >= 33 && vk <= 36) || vk == 38 || vk == 40) return false;
+    if (vk != 0) ArmDelayedSearch(TableKind::VirtualKey, static_cast<Code>(vk));
+  } else if (const QString typed = event->text();
+             // Delete, the keypad's too, types no character, though Qt hands it the text of DEL:
+             // it would search for code 127 and copy that row over the clipboard.
+             event->key() != Qt::Key_Delete && !typed.isEmpty() && typed.toUcs4().size() == 1) {
+    ArmDelayedSearch(table, SearchCodeOf(typed));
+  }
+  return true;
+}
+
 void SearchPanel::ArmDelayedSearch(TableKind table, Code code) {
   pendingTable_ = table;
   pendingCode_ = code;

@@ -26,11 +26,12 @@ class SearchPanel : public QObject {
   QGroupBox* CharacterFrame() const { return characterFrame_; }
   QGroupBox* KeyFrame() const { return keyFrame_; }
 
-  // The search of a key typed in a list waits for tmrDoIt so that the list has acted on the key
-  // first; a later key within the delay replaces the earlier one.
-  void ArmDelayedSearch(TableKind table, Code code);
+  // A key typed in a table's list: its character, or for the key table its key, is searched once
+  // tmrDoIt runs out, so that the list has acted on the key first; a later key within the delay
+  // replaces the earlier one. False for Tab and for the keys that move through the key list,
+  // which search nothing and copy nothing.
+  bool OnListKey(TableKind table, const QKeyEvent* event);
   void CancelDelayedSearch();
-  Code PendingCode() const { return pendingCode_; }  // what tmrDoIt searches for next
 
   // Takes the focus to the search box of the table, when it can take it.
   void FocusBox(TableKind table);
@@ -46,6 +47,7 @@ class SearchPanel : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ArmDelayedSearch(TableKind table, Code code);
   void OnCharacterChange();
   void OnPaste();
   void OnKeyDown(const QKeyEvent* event);

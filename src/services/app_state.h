@@ -32,7 +32,6 @@ struct AppState {
   std::shared_ptr<const SettingsBaseline> SettingsAtLoad;
   QPointer<QSystemTrayIcon> TrayIcon;  // made on first hiding to the tray, owned by the main window
   std::int16_t SortState = 0;
-  std::array<std::int16_t, 256> ExportMarks{};  // -1 for a code the last marking admitted
 };
 
 }  // namespace glyphwell

@@ -39,6 +39,7 @@ std::string_view GroupTag(CategoryGroup group);  // "dchk" or "vchk"
 // Box states by box name (0, 1, 2); a box missing from the map counts as 0.
 using BoxStates = std::map<std::string, int, std::less<>>;
 
+// The states the boxes have before any setting is read.
 BoxStates InitialBoxStates();
 
 // The ranges a table is built from, in walk order; only boxes in state 1 count.

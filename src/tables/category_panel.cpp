@@ -29,11 +29,12 @@ QGroupBox* CategoryPanel::CreateFrame(CategoryGroup group, const QString& captio
     if (category.group == group) byPlace.push_back(&category);
   }
   std::sort(byPlace.begin(), byPlace.end(), [](const Category* a, const Category* b) { return a->place < b->place; });
+  const BoxStates initial = InitialBoxStates();
   for (const Category* category : byPlace) {
     auto* box = new QCheckBox(QString::fromUtf8(category->caption.data(), category->caption.size()), frame);
     box->setObjectName(QString::fromUtf8(category->box.data(), category->box.size()));
     box->setProperty("tag", QString::fromUtf8(GroupTag(group).data(), GroupTag(group).size()));
-    SetBoxState(box, category->initiallyTicked ? 1 : 0);
+    SetBoxState(box, initial.find(category->box)->second);
     layout->addWidget(box);
     // A user's click never lands on the grayed state; only a stored setting can put a box there.
     connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +91,7 @@ class FontTest : public QObject {
     QFont chosen(QStringLiteral("Ωmega Sans"));
     chosen.setPointSizeF(12);
     services_.fontAnswer = chosen;
-    window_->ChooseTableFont();
+    window_->findChild<QAction*>("mnuSelectFont")->trigger();
 
     QCOMPARE(messages.size(), 1u);
     QCOMPARE(messages[0].title, QStringLiteral("Glyphwell"));
@@ -131,7 +132,7 @@ class FontTest : public QObject {
       dialog->reject();
     });
     const QByteArray before = SettingsText();
-    window_->ChooseTableFont();
+    window_->findChild<QAction*>("mnuSelectFont")->trigger();
     QCOMPARE(lists, 3);  // family, style, size
     QCOMPARE(offered, QStringList());
     QVERIFY(familyChosen);
@@ -142,7 +143,7 @@ class FontTest : public QObject {
   void cancelChangesAndWritesNothing() {
     const QByteArray before = SettingsText();
     services_.fontAnswer = std::nullopt;
-    window_->ChooseTableFont();
+    window_->findChild<QAction*>("mnuSelectFont")->trigger();
     QCOMPARE(SettingsText(), before);
     for (TableList* list : {window_->List(TableKind::Ascii), window_->List(TableKind::Html), window_->List(TableKind::VirtualKey)}) {
       QCOMPARE(list->font().family(), QStringLiteral("Verdana"));

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -292,7 +293,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     const std::size_t before = services_.messages.size();
     window.Tables().setCurrentIndex(2);
     window.findChild<QAction*>("mnuMinimizeToSystray")->trigger();
-    window.ToggleCopyOnSelect();
+    window.findChild<QAction*>("mnuCopyOnSelect")->trigger();
     Box("chkMouse")->click();
     const bool tray = window.findChild<QAction*>("mnuMinimizeToSystray")->isChecked();
     const bool copy = window.findChild<QAction*>("mnuCopyOnSelect")->isChecked();

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
@@ -71,11 +72,11 @@ int main(int argc, char* argv[]) {
   if (view == QLatin1String("html")) window->Tables().setCurrentIndex(1);
   if (view == QLatin1String("keys")) window->Tables().setCurrentIndex(2);
   QTimer::singleShot(600, window.get(), [&] {
-    if (view == QLatin1String("converter")) window->OpenNumberConversion();
-    if (view == QLatin1String("export")) window->OpenExportDialog();
-    if (view == QLatin1String("about")) window->OpenAbout();
+    if (view == QLatin1String("converter")) window->findChild<QAction*>("mnuNumericalConversion")->trigger();
+    if (view == QLatin1String("export")) window->findChild<QAction*>("mnuGenerateTable")->trigger();
+    if (view == QLatin1String("about")) window->findChild<QAction*>("mnuAbout")->trigger();
     if (view == QLatin1String("splash")) (new SplashWindow())->show();
-    if (view == QLatin1String("font")) window->ChooseTableFont();
+    if (view == QLatin1String("font")) window->findChild<QAction*>("mnuSelectFont")->trigger();
   });
   return QApplication::exec();
 }

@@ -169,7 +169,7 @@ class SearchTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("searched");  // the pending code; -1 for no search
+    QTest::addColumn<int>("searched");  // the code found and copied; -1 for no search
     QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << QStringLiteral("\x7f") << -1;
     QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << QStringLiteral("\x7f") << -1;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QStringLiteral("\b") << 8;
@@ -179,13 +179,19 @@ class SearchTest : public QObject {
     QFETCH(int, modifiers);
     QFETCH(QString, text);
     QFETCH(int, searched);
+    // Every code has its row, so that what is searched is also what is found.
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdSelectAll"), Qt::LeftButton);
+    window_->List(TableKind::Ascii)->selectionModel()->clear();
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QCoreApplication::sendEvent(window_->List(TableKind::Ascii), &press);
-    QCOMPARE(window_->findChild<QTimer*>("tmrDoIt")->isActive(), searched >= 0);
-    if (searched >= 0) QCOMPARE(int(window_->Search().PendingCode()), searched);
-    RunPendingSearch();
-    QCOMPARE(window_->List(TableKind::Ascii)->SelectedRow(), -1);
-    QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(RunPendingSearch(), searched >= 0);
+    if (searched < 0) {
+      QCOMPARE(window_->List(TableKind::Ascii)->SelectedRow(), -1);
+      QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
+    } else {
+      QCOMPARE(SelectedDec(TableKind::Ascii), QString::number(searched));
+      QCOMPARE(Clipboard()->text(), QString::number(searched));
+    }
   }
 
   // The first key moves the focus to the search box, the second lands there and searches at

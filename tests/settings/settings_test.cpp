@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -62,7 +63,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
     Box("chkMouse")->click();
     Box("chkVKOEM")->click();
     Box("chkWhiteSpaces")->click();
-    first.ToggleCopyOnSelect();
+    first.findChild<QAction*>("mnuCopyOnSelect")->trigger();
     first.findChild<QAction*>("mnuMinimizeToSystray")->trigger();
     QCOMPARE(GetProfileString(Path().toStdString(), "General", "MinimizeToTray"), std::string("0"));  // at once
     first.findChild<QComboBox*>("cmbCopyASCII")->setCurrentIndex(7);
@@ -265,7 +266,7 @@ class SettingsTest : public QObject, protected ProgramFolder {
   void everyWayOfClosingSavesOnce() {
     QFETCH(bool, closeBox);
     MainWindow& window = Start();
-    window.ToggleCopyOnSelect();
+    window.findChild<QAction*>("mnuCopyOnSelect")->trigger();
     if (closeBox) window.close();
     else window.findChild<QAction*>("mnuExit")->trigger();
     QVERIFY(state_->Exiting);

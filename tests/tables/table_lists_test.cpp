@@ -31,6 +31,14 @@ class TableListsTest : public QObject {
   QCheckBox* Box(const char* name) { return window_->findChild<QCheckBox*>(name); }
   QPushButton* Button(const char* name) { return window_->findChild<QPushButton*>(name); }
   void ShowTable(int tab) { window_->Tables().setCurrentIndex(tab - 1); }
+  // The tables refilled from now on, in order: a refill resets the list's model.
+  std::shared_ptr<QList<TableKind>> WatchRebuilds() {
+    auto rebuilt = std::make_shared<QList<TableKind>>();
+    for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
+      connect(&window_->List(table)->Rows(), &QAbstractItemModel::modelReset, this, [rebuilt, table] { rebuilt->append(table); });
+    }
+    return rebuilt;
+  }
 
  private slots:
   void init() {
@@ -53,14 +61,14 @@ class TableListsTest : public QObject {
   void selectAllOnHtmlTableFillsAsciiTableAndRebuildsEachOnce() {
     ShowTable(2);
     QVERIFY(Box("chkWhiteSpaces")->isHidden());
-    QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
+    const auto rebuilt = WatchRebuilds();
     QTest::mouseClick(Button("cmdDeselect"), Qt::LeftButton);
     QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 0);
     QCOMPARE(RowCount(window_->List(TableKind::Html)), 0);
     QTest::mouseClick(Button("cmdSelectAll"), Qt::LeftButton);
-    QCOMPARE(rebuilt.count(), 4);  // ASCII and HTML, once per button
-    QCOMPARE(rebuilt.at(2).at(0).value<TableKind>(), TableKind::Ascii);
-    QCOMPARE(rebuilt.at(3).at(0).value<TableKind>(), TableKind::Html);
+    QCOMPARE(rebuilt->size(), 4);  // ASCII and HTML, once per button
+    QCOMPARE(rebuilt->at(2), TableKind::Ascii);
+    QCOMPARE(rebuilt->at(3), TableKind::Html);
     QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 256);
     QCOMPARE(RowCount(window_->List(TableKind::Html)), 224);
     QVERIFY(Box("chkWhiteSpaces")->isHidden());
@@ -68,9 +76,9 @@ class TableListsTest : public QObject {
 
   void keyButtonsRebuildOnlyTheKeyTable() {
     ShowTable(3);
-    QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
+    const auto rebuilt = WatchRebuilds();
     QTest::mouseClick(Button("cmdVKDeselectAll"), Qt::LeftButton);
-    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(rebuilt->size(), 1);
     QCOMPARE(RowCount(window_->List(TableKind::VirtualKey)), 0);
     QTest::mouseClick(Button("cmdVKSelectAll"), Qt::LeftButton);
     QCOMPARE(RowCount(window_->List(TableKind::VirtualKey)), 253);
@@ -78,14 +86,14 @@ class TableListsTest : public QObject {
   }
 
   void oneBoxRebuildsItsGroup() {
-    QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
+    const auto rebuilt = WatchRebuilds();
     Box("chkWhiteSpaces")->click();
-    QCOMPARE(rebuilt.count(), 2);
+    QCOMPARE(rebuilt->size(), 2);
     QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 256);
     QCOMPARE(RowCount(window_->List(TableKind::Html)), 224);
     ShowTable(3);
     Box("chkVKLetters")->click();
-    QCOMPARE(rebuilt.count(), 3);
+    QCOMPARE(rebuilt->size(), 3);
     QCOMPARE(RowCount(window_->List(TableKind::VirtualKey)), 253 - 26);
   }
 
@@ -112,12 +120,12 @@ class TableListsTest : public QObject {
     SetBoxState(box, 2);
     state_->Loading = false;
     if (!button.isEmpty()) QTest::mouseClick(Button(qPrintable(button)), Qt::LeftButton);
-    QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
+    const auto rebuilt = WatchRebuilds();
     for (int click = 0; click < states.size(); ++click) {
       box->click();
       QCOMPARE(BoxState(box), states[click]);
       QCOMPARE(box->isTristate(), false);
-      QCOMPARE(rebuilt.count(), 2 * (click + 1));  // the ASCII and the HTML table
+      QCOMPARE(rebuilt->size(), 2 * (click + 1));  // the ASCII and the HTML table
       // The tables follow the box as shown: its numbers are there exactly while it is ticked.
       for (TableList* list : {window_->List(TableKind::Ascii), window_->List(TableKind::Html)}) {
         QCOMPARE(list->Rows().RowOf(48) >= 0, states[click] == 1);
@@ -148,30 +156,21 @@ class TableListsTest : public QObject {
     QCOMPARE(ascii->value(), 0);
 
     ascii->setValue(100);
-    window_->SortByHeader(2);
-    window_->SortByHeader(1);
+    for (int section : {1, 0}) {  // the Char column, then DEC
+      QHeaderView* header = window_->List(TableKind::Ascii)->header();
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(section) + 2, header->height() / 2));
+    }
     QCOMPARE(ascii->value(), 100);
   }
 
   void loadingKeepsBoxChangesFromRebuilding() {
-    QSignalSpy rebuilt(window_.get(), &MainWindow::tableRebuilt);
+    const auto rebuilt = WatchRebuilds();
     state_->Loading = true;
     SetBoxState(Box("chkSymbols"), 0);
     SetBoxState(Box("chkMouse"), 0);
     state_->Loading = false;
-    QCOMPARE(rebuilt.count(), 0);
+    QCOMPARE(rebuilt->size(), 0);
     QCOMPARE(RowCount(window_->List(TableKind::Ascii)), 224);
-  }
-
-  void markingLeavesListsAlone() {
-    window_->ClearExportMarks();
-    window_->RegenerateTable(TableKind::Html, true);
-    int marked = 0;
-    for (auto mark : state_->ExportMarks) marked += mark == -1;
-    QCOMPARE(marked, 224);
-    QCOMPARE(state_->ExportMarks[0], std::int16_t{0});
-    QCOMPARE(RowCount(window_->List(TableKind::Html)), 224);
-    QCOMPARE(state_->OpenedTable, TableKind::Ascii);
   }
 
   void displayOrderPutsCharAndConstantFirstAfterRebuilds() {
