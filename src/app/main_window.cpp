@@ -100,7 +100,7 @@ int TitleNeed(const QGroupBox* frame) {
   return label.right() + 1 + label.left();
 }
 
-// The panel's documented width was made for the documented fonts: it is the least width, and the
+// The panel's width in twips was made for smaller fonts than Linux desktops use: it is the least width, and the
 // panel widens where the font in use needs more, so that no text in it is cut. What the panel
 // needs is measured from its texts, the inner frames before the outer.
 void FitOptionsPanel(QGroupBox* panel) {

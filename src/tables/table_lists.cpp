@@ -21,31 +21,31 @@ namespace glyphwell {
 
 namespace {
 
-struct ColumnSpec {
+struct ColumnShape {
   int width;            // pixels at 96 dpi
   bool number = false;  // a code in a number base: widened where the font needs it
 };
 
-struct ListSpec {
+struct ListShape {
   const char* name;
-  std::array<ColumnSpec, 6> columns;
+  std::array<ColumnShape, 6> columns;
   int columnCount;
 };
 
-constexpr ListSpec kListSpecs[] = {
+constexpr ListShape kListShapes[] = {
     {"lvASCII", {{{38, true}, {49}, {38, true}, {38, true}, {80, true}, {187}}}, 6},
     {"lvHTML", {{{38, true}, {49}, {67}, {80}, {187}}}, 5},
     {"lvVK", {{{40, true}, {133}, {40, true}, {200}}}, 4},
 };
 
-const ListSpec& SpecOf(TableKind table) { return kListSpecs[static_cast<int>(table) - 1]; }
+const ListShape& ShapeOf(TableKind table) { return kListShapes[static_cast<int>(table) - 1]; }
 
-// The documented widths were made for fonts Linux replaces: they are the least widths, and a
+// The widths in pixels were made for fonts Linux replaces: they are the least widths, and a
 // number column widens where the list's font needs more for its header or any of its codes, shown
 // or not (the width must not jump with the categories). A shortened name or entity still says
 // what it is; a shortened number says nothing.
 void FitColumns(TableList* list, TableKind table) {
-  const ListSpec& shape = SpecOf(table);
+  const ListShape& shape = ShapeOf(table);
   const QFontMetricsF metrics(list->font());
   // The text area of a cell: the cell less the style's text margin on either side.
   const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
@@ -82,7 +82,7 @@ void SetBoxState(QCheckBox* box, int state) {
 }
 
 TableList* CreateTableList(TableKind table, QWidget* parent) {
-  const ListSpec& shape = SpecOf(table);
+  const ListShape& shape = ShapeOf(table);
   auto* list = new TableList(table, parent);
   list->setObjectName(shape.name);
   // The list has no caption of its own, only the tab's; a screen reader needs to say which table.

@@ -30,7 +30,7 @@
 using namespace glyphwell;
 
 // Start-up and shutdown against settings files and program folders that a user's disk may hold:
-// the program must come up, say what the documented messages say, and spoil nothing that was good.
+// the program must come up, give the messages it always gives, and spoil nothing that was good.
 class SettingsFaultsTest : public QObject, protected ProgramFolder {
   Q_OBJECT
 

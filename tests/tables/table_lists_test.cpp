@@ -236,15 +236,15 @@ class TableListsTest : public QObject {
     QCOMPARE(visibleState(), (QList<bool>{true, false, false, true, false, true, true, false}));
   }
 
-  // The documented widths hold at the default fonts; a 14-point table font widens the number
+  // The base widths hold at the default fonts; a 14-point table font widens the number
   // columns until their headers and widest codes fit without eliding.
   void columnsWidenForALargerTableFont() {
-    const QList<QList<int>> documented = {{38, 49, 38, 38, 80}, {38, 49, 67, 80}, {40, 133, 40}};
+    const QList<QList<int>> baseWidths = {{38, 49, 38, 38, 80}, {38, 49, 67, 80}, {40, 133, 40}};
     const QList<QList<int>> numberColumns = {{0, 2, 3, 4}, {0}, {0, 2}};
     const QList<TableList*> lists = {window_->List(TableKind::Ascii), window_->List(TableKind::Html), window_->List(TableKind::VirtualKey)};
     for (int t = 0; t < 3; ++t) {
-      for (int c = 0; c < documented[t].size(); ++c) {
-        QCOMPARE(lists[t]->columnWidth(c), ScaleFrom96Dpi(documented[t][c]));
+      for (int c = 0; c < baseWidths[t].size(); ++c) {
+        QCOMPARE(lists[t]->columnWidth(c), ScaleFrom96Dpi(baseWidths[t][c]));
       }
     }
     Button("cmdSelectAll")->click();  // every code in the lists, the widest texts among them
@@ -268,7 +268,7 @@ class TableListsTest : public QObject {
         }
         QVERIFY2(list->columnWidth(c) >= width + margins, qPrintable(HeaderText(list, c) + ": " + widest));
         QVERIFY(list->columnWidth(c) >= list->header()->sectionSizeHint(c));
-        QVERIFY(list->columnWidth(c) >= ScaleFrom96Dpi(documented[t][c]));
+        QVERIFY(list->columnWidth(c) >= ScaleFrom96Dpi(baseWidths[t][c]));
       }
     }
     QVERIFY(window_->List(TableKind::Ascii)->columnWidth(4) > ScaleFrom96Dpi(80));  // BIN: "11101..." before
