@@ -3,6 +3,7 @@
 #include <array>
 
 #include "chars/hex_digits.h"
+#include "keys/key_facts.h"
 #include "tables/ansi.h"
 
 namespace glyphwell {
@@ -66,13 +67,16 @@ std::vector<CharForm> RowForms(TableKind table) {
   for (const CharForm& form : kForms) {
     if (table == TableKind::VirtualKey ? form.key == "hex" : form.key != "character") forms.push_back(form);
   }
+  if (table == TableKind::VirtualKey) {
+    for (const KeyForm& form : KeyForms()) forms.push_back({form.key, form.caption});
+  }
   return forms;
 }
 
 std::optional<std::string> RowFormText(TableKind table, std::string_view key, Code code) {
   if (code < 0 || code > 255) return std::nullopt;
   if (key == "hex") return HexNumber(static_cast<char32_t>(code));
-  if (table == TableKind::VirtualKey) return std::nullopt;
+  if (table == TableKind::VirtualKey) return KeyFormText(key, code);
   return CharFormText(key, AnsiToCodePoint(static_cast<unsigned char>(code)));
 }
 

@@ -28,11 +28,13 @@ std::optional<std::string> CharFormText(std::string_view key, const CharFacts& f
 std::optional<std::string> CharFormText(std::string_view key, char32_t codePoint);
 
 // The forms a table's copy list offers after its own: every form but the character (the table
-// has that already) for the character tables, the hexadecimal number alone for the key table.
+// has that already) for the character tables; for the key table the hexadecimal number, then the
+// key's W3C code value, evdev name and keysym name (KeyForms).
 std::vector<CharForm> RowForms(TableKind table);
 
 // A row's text in one of RowForms: "hex" is the row's code ("0x80" for the euro sign's row, as
-// the HEX column says 80), every other form that of the row's character.
+// the HEX column says 80), a key form the key's (KeyFormText), every other form that of the row's
+// character.
 std::optional<std::string> RowFormText(TableKind table, std::string_view key, Code code);
 
 }  // namespace glyphwell

@@ -1,12 +1,18 @@
 #include "cli/command_line.h"
 
+#include <cctype>
 #include <cstdio>
 #include <iterator>
 #include <string_view>
 
 #include "chars/char_facts.h"
+#include "chars/hex_digits.h"
 #include "find/find_rows.h"
+#include "keys/key_facts.h"
+#include "keys/key_press.h"
 #include "product.h"
+#include "tables/ansi.h"
+#include "tables/table_data.h"
 
 namespace glyphwell {
 
@@ -25,13 +31,20 @@ constexpr std::string_view kUsage =
     "                                 character itself, words of a name (copyright, em dash,\n"
     "                                 VK_TAB) or a notation of a code (187, 0xBB, BBh, U+00BB,\n"
     "                                 \\u00BB, \\xBB, &#187;, &#xBB;, &raquo;, %C2%BB, C2 BB)\n"
+    "  --describe-key [--json] KEY... every layer's name of a key: its virtual-key code and\n"
+    "                                 constant, W3C code and key values, legacy keyCode, X11\n"
+    "                                 keysyms, evdev codes and USB HID usages. KEY is a virtual-key\n"
+    "                                 code (13, 0x0D) or any of those names, in any case, with or\n"
+    "                                 without its prefix: VK_RETURN, Enter, NumpadEnter, XK_Return,\n"
+    "                                 KEY_ENTER, AudioVolumeMute, KEY_LEFTMETA\n"
     "  --json                         one JSON object a line instead of text for people\n"
     "  --help                         show this help and exit\n"
     "  --version                      show the version and exit\n"
     "\n"
-    "Exit status: 0 when something was described or found; 1 when nothing was found, or the\n"
-    "text held a byte that is not UTF-8 (each such byte is reported, the rest still described);\n"
-    "2 for an unknown option or another usage error.\n";
+    "Exit status: 0 when something was described or found; 1 when nothing was found, the text\n"
+    "held a byte that is not UTF-8 (each such byte is reported, the rest still described) or a\n"
+    "KEY named no key (the others are still described); 2 for an unknown option or another\n"
+    "usage error.\n";
 
 std::string Hex2(unsigned value) {
   char text[3];
@@ -97,6 +110,60 @@ int Find(std::string_view query, bool json, std::ostream& out) {
   return rows.empty() ? 1 : 0;
 }
 
+template <typename Item, typename Write>
+std::string JsonList(const std::vector<Item>& items, Write write) {
+  std::string list = "[";
+  for (const Item& item : items) list += (list.size() > 1 ? "," : "") + write(item);
+  return list + "]";
+}
+
+template <typename Item, typename Write>
+std::string TextList(const std::vector<Item>& items, Write write) {
+  std::string list;
+  for (const Item& item : items) list += (list.empty() ? "" : ", ") + write(item);
+  return list.empty() ? "-" : list;
+}
+
+std::string KeysymText(const KeysymFact& k) { return std::string(k.name) + " " + KeysymValueText(k.value); }
+std::string EvdevText(const EvdevFact& e) { return std::string(e.name) + " " + std::to_string(e.value); }
+
+// A block for people: the code and its constant, then a line for each layer.
+std::string DescribeKeyText(const KeyFacts& facts) {
+  const auto names = [](std::string_view name) { return std::string(name); };
+  std::string text = std::to_string(facts.vk) + " (0x" + UpperHex(static_cast<unsigned>(facts.vk), 2) + ")  " +
+                     facts.vkName.value_or("(no constant)");
+  if (const std::string description = KeyDescription(static_cast<Code>(facts.vk)); !description.empty()) {
+    text += "  " + AnsiToUtf8(description);
+  }
+  text += "\n  code     " + TextList(facts.codes, names);
+  text += "\n  key      " + TextList(facts.keys, [](std::string_view key) { return "\"" + std::string(key) + "\""; });
+  text += "\n  keyCode  " + (facts.keyCode ? std::to_string(*facts.keyCode) : std::string("-"));
+  text += "\n  keysym   " + TextList(facts.keysyms, KeysymText);
+  text += "\n  evdev    " + TextList(facts.evdev, EvdevText);
+  text += "\n  USB HID  " + TextList(facts.hid, HidUsageText);
+  return text + "\n";
+}
+
+int DescribeKeys(const std::vector<std::string>& names, bool json, std::ostream& out, std::ostream& err) {
+  int status = 0;
+  for (const std::string& name : names) {
+    std::vector<int> codes;
+    const std::optional<int> number = KeyNumber(name);
+    if (number) {
+      if (DescribeKey(*number)) codes.push_back(*number);
+    } else {
+      for (const KeyNameMatch& match : FindKeysByName(name)) codes.push_back(match.vk);
+    }
+    if (codes.empty()) {
+      if (number) err << "glyphwell: " << name << " is no virtual-key code; they run from 1 to 254\n";
+      else err << "glyphwell: no key is called '" << name << "'\n";
+      status = 1;
+    }
+    for (const int vk : codes) out << (json ? DescribeKeyJson(vk) : DescribeKeyText(*DescribeKey(vk))) << '\n';
+  }
+  return status;
+}
+
 int Usage(std::ostream& err, std::string_view problem) {
   err << "glyphwell: " << problem << "\nTry 'glyphwell --help' for more information.\n";
   return 2;
@@ -127,6 +194,46 @@ std::string DescribeJson(char32_t codePoint) {
   add("python", JsonValue(facts->python));
   add("rust", JsonValue(facts->rust));
   add("css", JsonValue(facts->css));
+  return line + "}";
+}
+
+std::optional<int> KeyNumber(std::string_view text) {
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  if (text.empty() || text.size() > 8) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                      : base == 16 && std::isxdigit(static_cast<unsigned char>(c))
+                          ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                          : -1;
+    if (digit < 0) return std::nullopt;
+    value = value * base + digit;
+  }
+  return value;
+}
+
+std::string DescribeKeyJson(int vk) {
+  const std::optional<KeyFacts> facts = DescribeKey(vk);
+  if (!facts) return {};
+  const auto string = [](std::string_view text) { return JsonString(text); };
+  std::string line = "{\"vk\":" + std::to_string(vk);
+  line += ",\"vk_name\":" + JsonValue(facts->vkName);
+  line += ",\"code\":" + JsonList(facts->codes, string);
+  line += ",\"key\":" + JsonList(facts->keys, string);
+  line += ",\"keyCode\":" + (facts->keyCode ? std::to_string(*facts->keyCode) : std::string("null"));
+  line += ",\"keysym\":" + JsonList(facts->keysyms, [](const KeysymFact& k) {
+    return "{\"name\":" + JsonString(k.name) + ",\"value\":" + JsonString(KeysymValueText(k.value)) + "}";
+  });
+  line += ",\"evdev\":" + JsonList(facts->evdev, [](const EvdevFact& e) {
+    return "{\"name\":" + JsonString(e.name) + ",\"value\":" + std::to_string(e.value) + "}";
+  });
+  line += ",\"hid\":" + JsonList(facts->hid, [](const HidUsage& h) {
+    return "{\"page\":" + JsonString(HidByteText(h.page)) + ",\"usage\":" + JsonString(HidByteText(h.usage)) + "}";
+  });
   return line + "}";
 }
 
@@ -166,6 +273,13 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
     const std::size_t first = json ? 2 : 1;
     if (arguments.size() != first + 1) return Usage(err, "--find takes one QUERY");
     return Find(arguments[first], json, out);
+  }
+  if (command == "--describe-key") {
+    const bool json = arguments.size() > 1 && arguments[1] == "--json";
+    const std::size_t first = json ? 2 : 1;
+    if (arguments.size() == first) return Usage(err, "--describe-key takes one KEY or more");
+    return DescribeKeys(std::vector<std::string>(arguments.begin() + static_cast<std::ptrdiff_t>(first), arguments.end()),
+                        json, out, err);
   }
   return Usage(err, "unknown option '" + command + "'");
 }

@@ -7,6 +7,7 @@
 
 #include "chars/char_facts.h"
 #include "chars/hex_digits.h"
+#include "keys/key_facts.h"
 #include "tables/ansi.h"
 #include "tables/categories.h"
 #include "tables/table_data.h"
@@ -210,6 +211,12 @@ std::vector<FoundRow> FindRows(std::string_view query) {
       addCharacterRows(named->value, "U+" + UpperHex(named->value, 4));
     }
   } else if (!LooksLikeNotation(trimmed)) {
+    // A key by the name some layer gives it, whole: KEY_ENTER, XK_Return, NumpadEnter, F5.
+    if (trimmed.size() > 1) {
+      for (const KeyNameMatch& key : FindKeysByName(trimmed)) {
+        add(TableKind::VirtualKey, static_cast<Code>(key.vk), std::string(key.layer) + ": " + key.name);
+      }
+    }
     std::string words(trimmed);
     // "&Eacute;" as written names one row; the name alone, in any case, is a word like others.
     if (StartsWith(words, "&") && EndsWith(words, ";")) {

@@ -17,7 +17,8 @@ struct FoundRow {
 
 // Every row of every table, whatever categories a window shows, that the query names: the
 // character itself; words of a name (the tables' descriptions, the Unicode name, the HTML entity,
-// the key constant), each word the start of a word there; or any notation of a code: decimal,
+// the key constant), each word the start of a word there; a key by any name of FindKeysByName
+// (KEY_ENTER, XK_Return, NumpadEnter, AudioVolumeMute), whole; or any notation of a code: decimal,
 // 0xBB, BBh, \xBB, &#187;, &#xBB; (a table's code, or above 255 a code point), U+00BB, \u00BB,
 // \u{BB}, \U000000BB (a code point), &raquo;, %C2%BB and UTF-8 bytes C2 BB. Notations ignore case
 // and take any number of digits; one without digits or beyond U+10FFFF names nothing. A code

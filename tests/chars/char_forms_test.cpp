@@ -26,6 +26,10 @@ TEST(RowForms, TextOfATableRow) {
       {TableKind::Ascii, "html_decimal", 0, nullptr},
       {TableKind::VirtualKey, "hex", 13, "0xD"},
       {TableKind::VirtualKey, "python", 65, nullptr},
+      {TableKind::VirtualKey, "code", 13, "Enter"},         // the main keyboard's key of two
+      {TableKind::VirtualKey, "evdev", 173, "KEY_MUTE"},
+      {TableKind::VirtualKey, "keysym", 187, "equal"},
+      {TableKind::VirtualKey, "code", 229, nullptr},        // a code no key carries
       {TableKind::Ascii, "no such form", 65, nullptr},
   };
   for (const Case& c : cases) {
@@ -37,8 +41,11 @@ TEST(RowForms, TextOfATableRow) {
 
 TEST(RowForms, EachTableListsItsOwn) {
   const auto keys = RowForms(TableKind::VirtualKey);
-  ASSERT_EQ(keys.size(), 1u);
-  EXPECT_EQ(keys.front().key, "hex");
+  ASSERT_EQ(keys.size(), 4u);
+  EXPECT_EQ(keys[0].key, "hex");
+  EXPECT_EQ(keys[1].key, "code");
+  EXPECT_EQ(keys[2].key, "evdev");
+  EXPECT_EQ(keys[3].key, "keysym");
   const auto characters = RowForms(TableKind::Ascii);
   EXPECT_EQ(characters.size(), CharForms().size() - 1);  // the table has its own character form
   EXPECT_TRUE(std::none_of(characters.begin(), characters.end(), [](const CharForm& f) { return f.key == "character"; }));

@@ -131,3 +131,50 @@ TEST(CommandLine, FindsRowsAsJsonAndSaysWhenNothingIsFound) {
 
 }  // namespace
 }  // namespace glyphwell
+
+namespace glyphwell {
+namespace {
+
+TEST(CommandLine, DescribesKeysAsJsonByNameOrNumber) {
+  const std::string enter =
+      "{\"vk\":13,\"vk_name\":\"VK_RETURN\",\"code\":[\"Enter\",\"NumpadEnter\"],\"key\":[\"Enter\"],\"keyCode\":13,"
+      "\"keysym\":[{\"name\":\"Return\",\"value\":\"0xFF0D\"},{\"name\":\"KP_Enter\",\"value\":\"0xFF8D\"}],"
+      "\"evdev\":[{\"name\":\"KEY_ENTER\",\"value\":28},{\"name\":\"KEY_KPENTER\",\"value\":96}],"
+      "\"hid\":[{\"page\":\"0x07\",\"usage\":\"0x28\"},{\"page\":\"0x07\",\"usage\":\"0x58\"}]}\n";
+  for (const char* name : {"13", "0x0D", "0XD", "VK_RETURN", "return", "KEY_ENTER", "XK_Return", "NumpadEnter"}) {
+    const Outcome run = RunWith({"--describe-key", "--json", name});
+    EXPECT_EQ(run.status, 0) << name;
+    EXPECT_EQ(run.out, enter) << name;
+  }
+  // Every number 1 to 254 is a code, with empty lists and nulls where nothing has the key.
+  EXPECT_EQ(RunWith({"--describe-key", "--json", "7"}).out,
+            "{\"vk\":7,\"vk_name\":null,\"code\":[],\"key\":[],\"keyCode\":null,\"keysym\":[],\"evdev\":[],\"hid\":[]}\n");
+  for (int vk = 1; vk <= 254; ++vk) {
+    const Outcome run = RunWith({"--describe-key", "--json", std::to_string(vk)});
+    EXPECT_EQ(run.status, 0) << vk;
+    EXPECT_EQ(Lines(run.out).size(), 1u) << vk;
+  }
+  // A name of two keys gives both.
+  EXPECT_EQ(Lines(RunWith({"--describe-key", "--json", "ShiftLeft"}).out).size(), 2u);
+}
+
+TEST(CommandLine, AnUnknownKeyIsSaidAndTheOthersStillDescribed) {
+  const Outcome run = RunWith({"--describe-key", "--json", "F5", "NoSuchKey", "0", "255", "0x", "Escape"});
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("{\"vk\":116,", 0), 0u);
+  EXPECT_EQ(lines[1].rfind("{\"vk\":27,", 0), 0u);
+  for (const char* named : {"NoSuchKey", "0 ", "255", "0x"}) EXPECT_NE(run.err.find(named), std::string::npos) << named;
+  EXPECT_EQ(RunWith({"--describe-key"}).status, 2);
+  EXPECT_EQ(RunWith({"--describe-key", "--json"}).status, 2);
+  // For people: a block a key, each layer on a line.
+  const Outcome text = RunWith({"--describe-key", "KEY_LEFTMETA"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("VK_LWIN"), std::string::npos);
+  EXPECT_NE(text.out.find("MetaLeft"), std::string::npos);
+  EXPECT_NE(text.out.find("Super_L 0xFFEB"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace glyphwell

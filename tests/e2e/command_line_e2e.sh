@@ -8,7 +8,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 command -v python3 >/dev/null || { echo "SKIP: no python3 to read the JSON"; exit 77; }
 
 help=$("$binary" --help) || fail "--help ended with $?"
-for option in --describe --find --json --help --version; do
+for option in --describe --find --describe-key --json --help --version; do
   grep -q -- "$option" <<<"$help" || fail "--help does not name $option"
 done
 [ "$("$binary" --version)" = "Glyphwell 1.0" ] || fail "--version"
@@ -44,6 +44,44 @@ grep -q '"code":128' <<<"$("$binary" --find --json '%E2%82%AC')" || fail "--find
 "$binary" --find 0x >/dev/null
 status=$?
 [ "$status" -eq 1 ] || fail "--find 0x ended with $status"
+
+# Keys: every layer's name finds the key; each record keeps its keys and their kinds; every number
+# 1 to 254 is a code; an unknown name is said on standard error, status 1, the others still printed.
+"$binary" --describe-key --json KEY_ENTER XK_Return NumpadEnter 0x0D AudioVolumeMute KEY_LEFTMETA ArrowUp F5 \
+  >"${TMPDIR:-/tmp}/glyphwell-keys.$$" || fail "--describe-key ended with $?"
+seq 1 254 | xargs "$binary" --describe-key --json >>"${TMPDIR:-/tmp}/glyphwell-keys.$$" || fail "--describe-key 1..254"
+python3 - "${TMPDIR:-/tmp}/glyphwell-keys.$$" <<'PY' || fail "the key records"
+import json, re, sys
+keys = ["vk", "vk_name", "code", "key", "keyCode", "keysym", "evdev", "hid"]
+records = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+assert len(records) == 8 + 254, len(records)
+for r in records:
+    assert list(r) == keys, list(r)
+    assert isinstance(r["vk"], int) and 1 <= r["vk"] <= 254, r
+    assert r["vk_name"] is None or r["vk_name"].startswith("VK_"), r
+    assert all(isinstance(c, str) for c in r["code"] + r["key"]), r
+    assert r["keyCode"] is None or isinstance(r["keyCode"], int), r
+    assert all(set(k) == {"name", "value"} and re.fullmatch(r"0x[0-9A-F]{4,8}", k["value"]) for k in r["keysym"]), r
+    assert all(set(e) == {"name", "value"} and isinstance(e["value"], int) for e in r["evdev"]), r
+    assert all(set(h) == {"page", "usage"} and re.fullmatch(r"0x[0-9A-F]{2}", h["page"])
+               and re.fullmatch(r"0x[0-9A-F]{2,3}", h["usage"]) for h in r["hid"]), r
+assert [r["vk"] for r in records[:8]] == [13, 13, 13, 13, 173, 91, 38, 116], [r["vk"] for r in records[:8]]
+enter = records[0]
+assert enter["code"] == ["Enter", "NumpadEnter"] and enter["keyCode"] == 13, enter
+assert {"name": "Return", "value": "0xFF0D"} in enter["keysym"] and {"name": "KEY_ENTER", "value": 28} in enter["evdev"], enter
+assert {"page": "0x07", "usage": "0x28"} in enter["hid"], enter
+assert records[4]["keysym"] == [{"name": "XF86AudioMute", "value": "0x1008FF12"}], records[4]
+assert records[8 + 6]["vk_name"] is None and records[8 + 6]["keyCode"] is None, records[8 + 6]
+PY
+rm -f "${TMPDIR:-/tmp}/glyphwell-keys.$$"
+out=$("$binary" --describe-key --json F5 NoSuchKey Escape 2>"${TMPDIR:-/tmp}/glyphwell-usage.$$")
+status=$?
+[ "$status" -eq 1 ] || fail "an unknown key ended with $status"
+[ "$(wc -l <<<"$out")" -eq 2 ] || fail "an unknown key among known ones gave: $out"
+grep -q NoSuchKey "${TMPDIR:-/tmp}/glyphwell-usage.$$" || fail "an unknown key was not named on standard error"
+"$binary" --describe-key >/dev/null 2>&1
+status=$?
+[ "$status" -eq 2 ] || fail "--describe-key without a KEY ended with $status"
 
 "$binary" --frobnicate >/dev/null 2>"${TMPDIR:-/tmp}/glyphwell-usage.$$"
 status=$?

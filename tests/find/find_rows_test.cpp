@@ -54,6 +54,33 @@ TEST(FindRows, WordsOfAName) {
   EXPECT_EQ(t.size(), 2u);
 }
 
+// Every name a layer gives a key finds its row, with or without its prefix, in any case.
+TEST(FindRows, KeysByTheirNamesInEveryLayer) {
+  struct Case {
+    const char* query;
+    Code code;
+    const char* match;
+  };
+  const Case cases[] = {
+      {"KEY_ENTER", 13, "evdev: KEY_ENTER"},   {"XK_Return", 13, "keysym: Return"},
+      {"Return", 13, "constant: VK_RETURN"},   {"Enter", 13, "code: Enter"},
+      {"NumpadEnter", 13, "code: NumpadEnter"}, {"ArrowUp", 38, "code: ArrowUp"},
+      {"f5", 116, "constant: VK_F5"},          {"AudioVolumeMute", 173, "code: AudioVolumeMute"},
+      {"KEY_LEFTMETA", 91, "evdev: KEY_LEFTMETA"}, {"leftmeta", 91, "evdev: KEY_LEFTMETA"},
+      {"XF86AudioMute", 173, "keysym: XF86AudioMute"},
+  };
+  for (const Case& c : cases) {
+    const auto rows = FindRows(c.query);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const FoundRow& r) {
+      return r.table == TableKind::VirtualKey && r.code == c.code;
+    });
+    ASSERT_NE(row, rows.end()) << c.query;
+    EXPECT_EQ(row->match, c.match) << c.query;
+  }
+  // One letter is still no search for names: "a" finds the character's rows, not VK_A.
+  EXPECT_FALSE(Has(FindRows("a"), TableKind::VirtualKey, 65));
+}
+
 TEST(FindRows, NamesNothingWithoutDigitsOrBeyondTheLastCodePoint) {
   for (const char* query : {"0x", "\\u{}", "U+", "&#;", "&#99999999999;", "U+110000", "%C2", "C2 ZZ", "%FF%FF", "",
                             "   ", "qqqqzzzz"}) {

@@ -155,6 +155,11 @@ class CopyEntryTest : public QObject {
     window_->List(TableKind::VirtualKey)->SelectRow(Row(TableKind::VirtualKey, 13));
     window_->findChild<QAction*>("tbCopyLine")->trigger();
     QCOMPARE(Clipboard(), QStringLiteral("0xD"));
+    // ... and the key's names on Linux.
+    keyForms->setCurrentIndex(keyForms->findText(QStringLiteral("evdev name")));
+    window_->findChild<QAction*>("tbCopyLine")->trigger();
+    QCOMPARE(Clipboard(), QStringLiteral("KEY_ENTER"));
+    QVERIFY(status->currentMessage().contains(QStringLiteral("KEY_ENTER")));
   }
 };
 
