@@ -50,6 +50,7 @@
 #include "services/twips.h"
 #include "settings/settings.h"
 #include "settings/table_font.h"
+#include "settings/settings_keys.h"
 #include "tables/ansi.h"
 #include "tables/category_panel.h"
 #include "tables/table_list.h"
@@ -211,7 +212,7 @@ void MainWindow::CreateMenus() {
   connect(findAction_, &QAction::triggered, this, &MainWindow::OpenFind);
   connect(inspectTextAction_, &QAction::triggered, this, &MainWindow::OpenInspector);
   connect(minimizeToTrayAction_, &QAction::triggered, this, [this](bool checked) {
-    WriteSetting(state_, QStringLiteral("General"), QStringLiteral("MinimizeToTray"),
+    WriteSetting(state_, settings_keys::kGeneral, settings_keys::kMinimizeToTray,
                  checked ? QStringLiteral("1") : QStringLiteral("0"));
   });
   connect(copyOnSelectAction_, &QAction::triggered, this, [this] {
@@ -316,7 +317,7 @@ void MainWindow::ShowOpenedTable() {
   // Each list lives on its own tab page, so the page switch alone hides the others.
   List(state_.OpenedTable)->setFocus();
   ShowOptionsFor(state_.OpenedTable);
-  WriteSetting(state_, QStringLiteral("General"), QStringLiteral("OpenedTable"), QString::number(opened));
+  WriteSetting(state_, settings_keys::kGeneral, settings_keys::kOpenedTable, QString::number(opened));
   ShowCopyFrame();
   if (details_) ShowDetails();
 }

@@ -15,13 +15,12 @@
 #include "app/placement_rules.h"
 #include "services/twips.h"
 #include "settings/settings.h"
+#include "settings/settings_keys.h"
 #include "tables/ansi_qt.h"
 
 namespace glyphwell {
 
 namespace {
-
-const QString kWindowPos = QStringLiteral("WindowPos");
 
 // Positions are kept relative to the primary screen, where the stored values have always been
 // measured from, whichever screen the window is on.
@@ -72,9 +71,9 @@ void RestoreWindowPlacement(MainWindow& window) { RestoreWindowPlacement(window,
 void RestoreWindowPlacement(MainWindow& window, const StoredSettings& settings) {
   const QString name = window.objectName();
   const StoredPlacement stored{
-      ToAnsi(settings.Value(kWindowPos, QStringLiteral("X") + name)),
-      ToAnsi(settings.Value(kWindowPos, QStringLiteral("Y") + name)),
-      ToAnsi(settings.Value(kWindowPos, QStringLiteral("WasMaximized") + name)),
+      ToAnsi(settings.Value(settings_keys::kWindowPos, settings_keys::kXPrefix + name)),
+      ToAnsi(settings.Value(settings_keys::kWindowPos, settings_keys::kYPrefix + name)),
+      ToAnsi(settings.Value(settings_keys::kWindowPos, settings_keys::kWasMaximizedPrefix + name)),
   };
   const QRect screen = PrimaryArea();
   const QRect available = PrimaryAvailableArea().translated(-screen.topLeft());
@@ -97,31 +96,15 @@ std::vector<SettingEntry> PlacementEntries(MainWindow& window) {
   // As the window stands: maximised, minimised or hidden in the tray alike.
   if (WindowPositionsKnown()) {
     const QPoint place = window.frameGeometry().topLeft() - PrimaryArea().topLeft();
-    entries.push_back(Entry(kWindowPos, QStringLiteral("X") + name, QString::number(PixelsToTwips(place.x()))));
-    entries.push_back(Entry(kWindowPos, QStringLiteral("Y") + name, QString::number(PixelsToTwips(place.y()))));
+    entries.push_back(Entry(settings_keys::kWindowPos, settings_keys::kXPrefix + name, QString::number(PixelsToTwips(place.x()))));
+    entries.push_back(Entry(settings_keys::kWindowPos, settings_keys::kYPrefix + name, QString::number(PixelsToTwips(place.y()))));
   }
-  entries.push_back(Entry(kWindowPos, QStringLiteral("WasMaximized") + name,
+  entries.push_back(Entry(settings_keys::kWindowPos, settings_keys::kWasMaximizedPrefix + name,
                           window.isMaximized() ? QStringLiteral("1") : QStringLiteral("0")));
   return entries;
 }
 
 void SaveWindowPlacement(MainWindow& window) { WriteSettings(window.State(), PlacementEntries(window)); }
-
-void CenterFormHorizontally(QWidget& window) {
-  if (window.isMaximized()) return;
-  const QRect screen = PrimaryArea();
-  QRect outer = window.frameGeometry();
-  outer.moveLeft(screen.x() + (screen.width() - outer.width()) / 2);
-  MoveOnScreen(window, outer, PrimaryAvailableArea());
-}
-
-void CenterFormVertically(QWidget& window) {
-  if (window.isMaximized()) return;
-  const QRect screen = PrimaryArea();
-  QRect outer = window.frameGeometry();
-  outer.moveTop(screen.y() + (screen.height() - outer.height()) / 2);
-  MoveOnScreen(window, outer, PrimaryAvailableArea());
-}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "settings/read_rules.h"
 #include "settings/settings.h"
 #include "settings/table_font.h"
+#include "settings/settings_keys.h"
 #include "tables/ansi_qt.h"
 #include "tables/category_panel.h"
 #include "tables/table_list.h"
@@ -19,17 +20,13 @@ namespace glyphwell {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("General");
-// What the program added after the numbered forms lives in a section of its own, so that the keys
-// an older copy reads stay exactly as it knows them.
-const QString kExtras = QStringLiteral("Extras");
 
 struct NamedFormKey {
   TableKind table;
-  const char* key;
+  QLatin1String key;
 };
 constexpr NamedFormKey kNamedFormKeys[] = {
-    {TableKind::Ascii, "ASCIIForm"}, {TableKind::Html, "HTMLForm"}, {TableKind::VirtualKey, "VKForm"}};
+    {TableKind::Ascii, settings_keys::kAsciiForm}, {TableKind::Html, settings_keys::kHtmlForm}, {TableKind::VirtualKey, settings_keys::kVkForm}};
 
 bool SavedAtStart(const AppState& state, const QString& section, const QString& key) {
   if (!state.SettingsAtLoad) return false;
@@ -41,7 +38,7 @@ bool SavedAtStart(const AppState& state, const QString& section, const QString& 
   return false;
 }
 
-std::string ReadText(const StoredSettings& stored, const QString& key) { return ToAnsi(stored.Value(kGeneral, key)); }
+std::string ReadText(const StoredSettings& stored, const QString& key) { return ToAnsi(stored.Value(settings_keys::kGeneral, key)); }
 
 void ChooseCopyForm(MainWindow& window, const StoredSettings& stored, TableKind table, const QString& key) {
   CopyFormBar& forms = window.CopyForms();
@@ -59,7 +56,7 @@ void LoadSettings(MainWindow& window) { LoadSettings(window, StoredSettings(wind
 
 void LoadSettings(MainWindow& window, const StoredSettings& stored) {
   AppState& state = window.State();
-  const TableKind table = ReadOpenedTable(ReadText(stored, QStringLiteral("OpenedTable")));
+  const TableKind table = ReadOpenedTable(ReadText(stored, settings_keys::kOpenedTable));
   const int tab = static_cast<int>(table) - 1;
   // Choosing the tab that is already current raises no change, yet the table switch must run.
   if (window.Tables().currentIndex() == tab) window.SelectTable();
@@ -69,25 +66,25 @@ void LoadSettings(MainWindow& window, const StoredSettings& stored) {
   bool unreadable = false;
   CategoryPanel& categories = window.CategoryBoxes();
   for (const QString& box : categories.BoxNames()) {
-    const auto boxState = ReadCheckbox(ToAnsi(stored.Value(QStringLiteral("Checkboxes"), box)));
+    const auto boxState = ReadCheckbox(ToAnsi(stored.Value(settings_keys::kCheckboxes, box)));
     if (boxState) categories.SetState(box, *boxState);
     else unreadable = true;
   }
 
-  window.SetCopyOnSelect(ReadSwitch(ReadText(stored, QStringLiteral("AutoCopy"))));
-  window.SetMinimizeToTray(ReadSwitch(ReadText(stored, QStringLiteral("MinimizeToTray"))));
-  ChooseCopyForm(window, stored, TableKind::VirtualKey, QStringLiteral("VKCopyIndex"));
-  ChooseCopyForm(window, stored, TableKind::Ascii, QStringLiteral("ASCIICopyIndex"));
-  ChooseCopyForm(window, stored, TableKind::Html, QStringLiteral("HTMLCopyIndex"));
+  window.SetCopyOnSelect(ReadSwitch(ReadText(stored, settings_keys::kAutoCopy)));
+  window.SetMinimizeToTray(ReadSwitch(ReadText(stored, settings_keys::kMinimizeToTray)));
+  ChooseCopyForm(window, stored, TableKind::VirtualKey, settings_keys::kVkCopyIndex);
+  ChooseCopyForm(window, stored, TableKind::Ascii, settings_keys::kAsciiCopyIndex);
+  ChooseCopyForm(window, stored, TableKind::Html, settings_keys::kHtmlCopyIndex);
   for (const NamedFormKey& named : kNamedFormKeys) {
-    const QString key = stored.Value(kExtras, QString::fromLatin1(named.key)).trimmed();
+    const QString key = stored.Value(settings_keys::kExtras, named.key).trimmed();
     if (!key.isEmpty()) window.CopyForms().SetNamedForm(named.table, key.toStdString());
   }
   MainWindow::DetailsPlace details;
-  const QString shown = stored.Value(kExtras, QStringLiteral("DetailsShown"));
+  const QString shown = stored.Value(settings_keys::kExtras, settings_keys::kDetailsShown);
   if (!shown.trimmed().isEmpty()) details.shown = ReadSwitch(ToAnsi(shown));
-  if (const QString area = stored.Value(kExtras, QStringLiteral("DetailsArea")).trimmed(); !area.isEmpty()) details.area = area;
-  details.floating = ReadSwitch(ToAnsi(stored.Value(kExtras, QStringLiteral("DetailsFloating"))));
+  if (const QString area = stored.Value(settings_keys::kExtras, settings_keys::kDetailsArea).trimmed(); !area.isEmpty()) details.area = area;
+  details.floating = ReadSwitch(ToAnsi(stored.Value(settings_keys::kExtras, settings_keys::kDetailsFloating)));
   window.SetDetailsPlacement(details);
   ApplyTableFont(stored, window.Tables());
 
@@ -100,7 +97,7 @@ void RestoreSelectedItem(MainWindow& window) { RestoreSelectedItem(window, Store
 void RestoreSelectedItem(MainWindow& window, const StoredSettings& stored) {
   TableList* list = OpenedList(window);
   if (!list) return;
-  const std::int32_t position = ReadSelectedItem(ReadText(stored, QStringLiteral("SelectedItem")));
+  const std::int32_t position = ReadSelectedItem(ReadText(stored, settings_keys::kSelectedItem));
   const int rows = list->Rows().rowCount();
   if (rows == 0) return;
   list->SelectRow((position >= 1 && position <= rows) ? position - 1 : 0);
@@ -124,15 +121,15 @@ std::vector<SettingEntry> SettingsToSave(MainWindow& window) {
   const std::vector<SettingEntry> optionEntries = OptionEntries(options);
   entries.insert(entries.end(), optionEntries.begin(), optionEntries.end());
   const MainWindow::DetailsPlace details = window.DetailsPlacement();
-  entries.push_back(Entry(kExtras, QStringLiteral("DetailsShown"), details.shown ? QStringLiteral("1") : QStringLiteral("0")));
-  entries.push_back(Entry(kExtras, QStringLiteral("DetailsArea"), details.area));
-  entries.push_back(Entry(kExtras, QStringLiteral("DetailsFloating"), details.floating ? QStringLiteral("1") : QStringLiteral("0")));
+  entries.push_back(Entry(settings_keys::kExtras, settings_keys::kDetailsShown, details.shown ? QStringLiteral("1") : QStringLiteral("0")));
+  entries.push_back(Entry(settings_keys::kExtras, settings_keys::kDetailsArea, details.area));
+  entries.push_back(Entry(settings_keys::kExtras, settings_keys::kDetailsFloating, details.floating ? QStringLiteral("1") : QStringLiteral("0")));
   // A named form goes in; one chosen no longer is cleared; a file that never had one gets no key.
   for (const NamedFormKey& named : kNamedFormKeys) {
-    const QString key = QString::fromLatin1(named.key);
+    const QString key = named.key;
     const std::optional<std::string> form = window.CopyForms().NamedForm(named.table);
-    if (form || SavedAtStart(window.State(), kExtras, key)) {
-      entries.push_back(Entry(kExtras, key, QString::fromStdString(form.value_or(std::string()))));
+    if (form || SavedAtStart(window.State(), settings_keys::kExtras, key)) {
+      entries.push_back(Entry(settings_keys::kExtras, key, QString::fromStdString(form.value_or(std::string()))));
     }
   }
   return entries;

@@ -1,4 +1,5 @@
 #include "settings/settings.h"
+#include "settings/settings_keys.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +17,6 @@ namespace glyphwell {
 
 namespace {
 
-const QString kGeneral = QStringLiteral("General");
-const QString kCheckboxes = QStringLiteral("Checkboxes");
 
 void ShowWriteFailure(const AppState& state) {
   state.Services.ShowMessage(
@@ -126,12 +125,12 @@ void WriteSettings(const AppState& state, const std::vector<SettingEntry>& entri
 std::vector<SettingEntry> OptionEntries(const SavedOptions& options) {
   std::vector<SettingEntry> entries;
   // The row's place in the list, counted from 1, whatever code it holds.
-  if (options.selectedItem > 0) entries.push_back(Entry(kGeneral, QStringLiteral("SelectedItem"), QString::number(options.selectedItem)));
-  for (const auto& [name, boxState] : options.boxes) entries.push_back(Entry(kCheckboxes, name, QString::number(boxState)));
-  entries.push_back(Entry(kGeneral, QStringLiteral("AutoCopy"), options.autoCopy ? QStringLiteral("1") : QStringLiteral("0")));
-  entries.push_back(Entry(kGeneral, QStringLiteral("VKCopyIndex"), QString::number(options.copyForms[2])));
-  entries.push_back(Entry(kGeneral, QStringLiteral("ASCIICopyIndex"), QString::number(options.copyForms[0])));
-  entries.push_back(Entry(kGeneral, QStringLiteral("HTMLCopyIndex"), QString::number(options.copyForms[1])));
+  if (options.selectedItem > 0) entries.push_back(Entry(settings_keys::kGeneral, settings_keys::kSelectedItem, QString::number(options.selectedItem)));
+  for (const auto& [name, boxState] : options.boxes) entries.push_back(Entry(settings_keys::kCheckboxes, name, QString::number(boxState)));
+  entries.push_back(Entry(settings_keys::kGeneral, settings_keys::kAutoCopy, options.autoCopy ? QStringLiteral("1") : QStringLiteral("0")));
+  entries.push_back(Entry(settings_keys::kGeneral, settings_keys::kVkCopyIndex, QString::number(options.copyForms[2])));
+  entries.push_back(Entry(settings_keys::kGeneral, settings_keys::kAsciiCopyIndex, QString::number(options.copyForms[0])));
+  entries.push_back(Entry(settings_keys::kGeneral, settings_keys::kHtmlCopyIndex, QString::number(options.copyForms[1])));
   return entries;
 }
 

@@ -9,6 +9,7 @@
 #include "services/app_state.h"
 #include "settings/read_rules.h"
 #include "settings/settings.h"
+#include "settings/settings_keys.h"
 #include "tables/ansi_qt.h"
 #include "tables/table_list.h"
 #include "tables/tables_panel.h"
@@ -41,16 +42,16 @@ void ChooseTableFont(const AppState& state, const TablesPanel& tables, QWidget* 
     list->setFont(font);
     list->update();
   }
-  WriteSetting(state, QStringLiteral("General"), QStringLiteral("FontName"), name);
+  WriteSetting(state, settings_keys::kGeneral, settings_keys::kFontName, name);
   // Shortest form with a point as separator: 9 stays "9", 10.5 is "10.5", as the read rules expect.
-  if (size > 0) WriteSetting(state, QStringLiteral("General"), QStringLiteral("FontSize"), QString::number(size, 'g', 6));
+  if (size > 0) WriteSetting(state, settings_keys::kGeneral, settings_keys::kFontSize, QString::number(size, 'g', 6));
 }
 
 void ApplyTableFont(const AppState& state, const TablesPanel& tables) { ApplyTableFont(StoredSettings(state), tables); }
 
 void ApplyTableFont(const StoredSettings& stored, const TablesPanel& tables) {
-  const auto name = ReadFontName(ToAnsi(stored.Value(QStringLiteral("General"), QStringLiteral("FontName"))));
-  const auto size = ReadFontSize(ToAnsi(stored.Value(QStringLiteral("General"), QStringLiteral("FontSize"))));
+  const auto name = ReadFontName(ToAnsi(stored.Value(settings_keys::kGeneral, settings_keys::kFontName)));
+  const auto size = ReadFontSize(ToAnsi(stored.Value(settings_keys::kGeneral, settings_keys::kFontSize)));
   // What the file leaves out is the tables' first font, Verdana 9.
   QFont font(QStringLiteral("Verdana"), 9);
   if (name) font.setFamily(FromAnsi(*name));
