@@ -1,20 +1,68 @@
 # Shared by the end-to-end scripts: sourced, never run.
 
-# The first visible window whose title matches the pattern, waiting up to SECONDS (default 30).
-# Polls instead of `xdotool search --sync`, which stops with an X error when some other window
+# Runs COMMAND... every 0.05 s until it succeeds; fails once SECONDS (a fraction will do) have
+# passed. Every step of these scripts waits through here for what it is after, never for a set
+# time, so a busy machine makes a step slower, not a check early.
+wait_until() {  # seconds, command...
+  local whole=${1%.*} fraction=${1#*.}
+  [ "$fraction" != "$1" ] || fraction=
+  fraction=${fraction}000000
+  local deadline=$(( ${EPOCHREALTIME//[!0-9]/} + ${whole:-0} * 1000000 + 10#${fraction:0:6} ))
+  shift
+  until "$@"; do
+    (( ${EPOCHREALTIME//[!0-9]/} < deadline )) || return 1
+    sleep 0.05
+  done
+}
+not() { ! "$@"; }  # for wait_until: not COMMAND...
+
+# The id of the first visible window whose title matches the pattern; fails when there is none.
+# Polled instead of `xdotool search --sync`, which stops with an X error when some other window
 # goes away while it looks (a closing splash or dialog).
-wait_for_window() {
-  local pattern=$1 tries=$(( ${2:-30} * 10 )) id
-  for ((i = 0; i < tries; i++)); do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
+shown_window() {  # title pattern
+  local ids
+  ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) && [ -n "$ids" ] && echo "${ids%%$'\n'*}"
+}
+no_shown_window() { ! shown_window "$1" >/dev/null; }
+
+# Prints the first visible window whose title matches, waiting up to SECONDS (default 30).
+wait_for_window() { wait_until "${2:-30}" shown_window "$1"; }
+# Waits up to SECONDS (default 10) until no visible window's title matches.
+wait_for_no_window() { wait_until "${2:-10}" no_shown_window "$1"; }
+
+# Whether the X server sends the keys to this window; without a window manager a click on a
+# window, or the program itself, puts the keyboard there.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_for_focus() { wait_until 5 has_focus "$1"; }  # window id
+# Clicks a window at x, y and waits until it has the keyboard; fails after five seconds.
+click_for_keyboard() {  # window id, x, y
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  wait_for_focus "$1"
+}
+
+# Whether one of the process's menus stands open: a visible window of its own that bypasses the
+# window manager, as Qt's popups do (its window type says "menu" only the first time a menu opens).
+# No step here waits for a menu while a tooltip, a list's drop-down or the tray icon shows.
+menu_open() {  # process id
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
   done
   return 1
 }
+await_menu() { wait_until 5 menu_open "$1"; }  # process id
+# Clicks a title of the menu bar (File at x 20, Options at 70) and waits for its menu to open;
+# fails when none opens within five seconds.
+open_menu() {  # window id, x, process id
+  xdotool mousemove --window "$1" "$2" 8 click 1
+  await_menu "$3"
+}
+
+# The X clipboard's text, and whether it is the given text.
+clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # Qt wants a private runtime folder; a session under xvfb-run has none.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -30,12 +78,13 @@ run_under_xvfb() {
   fi
 }
 
-# Starts the program from $work and waits for its main window; sets $pid and $win, and ends the
-# script when the window does not appear. A script that watches start-up itself calls the two
-# halves on either side of its watch.
+# Starts the program from $work and waits for its main window, and for the splash to close over
+# it; sets $pid and $win, and ends the script when either does not happen. A script that watches
+# start-up itself calls the parts on either side of its watch.
 start_program() {
   launch_program
   await_main_window
+  await_splash_gone
 }
 
 launch_program() {  # sets $pid
@@ -45,6 +94,12 @@ launch_program() {  # sets $pid
 
 await_main_window() {  # sets $win
   win=$(wait_for_window '^Glyphwell 1\.0$' 30) || { echo "main window never appeared"; exit 1; }
+}
+
+# The splash, titled with the name alone, closes by itself soon after the main window shows; until
+# then it stands over the middle of the screen and start-up is not over.
+await_splash_gone() {
+  wait_for_no_window '^Glyphwell$' 10 || { echo "the splash stayed after start-up"; exit 1; }
 }
 
 # Says why the script fails, keeps a screenshot of the screen beside the test log as
@@ -57,19 +112,15 @@ fail_with_screenshot() {  # name, message
 
 # Waits for the process to end; fails when it has not ended within five seconds.
 wait_for_exit() {  # process id
-  for _ in $(seq 50); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$1" 2>/dev/null; then return 1; fi
+  wait_until 5 process_gone "$1" || return 1
   wait "$1" 2>/dev/null || true
 }
 
 # Leaves through File, Exit as a user would (the File menu at the menu bar's left end, then its
-# access key) and waits for the process to end; fails when it does not end within five seconds.
+# access key) and waits for the process to end; fails when the menu does not open or the process
+# does not end within five seconds.
 exit_via_file_menu() {  # window id, process id
-  xdotool mousemove --window "$1" 20 8 click 1
-  sleep 0.5
+  open_menu "$1" 20 "$2" || return 1
   xdotool key x
   wait_for_exit "$2"
 }

@@ -13,7 +13,6 @@ ini="$work/settings.ini"
 fail() { fail_with_screenshot settings "$1"; }
 
 start_program
-sleep 1
 
 [ -f "$ini" ] || fail "no settings.ini beside the program"
 expected=$(printf '%s\r\n' '[General]' 'MinimizeToTray=1' 'OpenedTable=1' 'AutoCopy=1' 'SelectedItem=1' \
@@ -25,20 +24,16 @@ expected=$(printf '%s\r\n' '[General]' 'MinimizeToTray=1' 'OpenedTable=1' 'AutoC
 
 # Copy On Select is on: a click on a row puts its decimal value on the clipboard.
 xdotool mousemove --window "$win" 300 300 click 1
-got=
-for _ in $(seq 20); do
-  got=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [[ "$got" =~ ^[0-9]+$ ]] && break
-  sleep 0.1
-done
-[[ "$got" =~ ^[0-9]+$ ]] || fail "a click on a row put '$got' on the clipboard"
+clipboard_is_number() { [[ "$(clipboard)" =~ ^[0-9]+$ ]]; }
+wait_until 5 clipboard_is_number || fail "a click on a row put '$(clipboard)' on the clipboard"
+got=$(clipboard)
 # The ASCII table starts at code 32 with these defaults, so the row's position follows from its code.
 row=$((got - 32 + 1))
 import -window root "$out/e2e_settings.png"
 
 # File, Exit by the access keys (Alt+F belongs to the menu, not to the search frame).
 xdotool key alt+f
-sleep 0.5
+await_menu "$pid" || fail "the program did not end on File, Exit"
 xdotool key x
 wait_for_exit "$pid" || fail "the program did not end on File, Exit"
 pid=

@@ -23,29 +23,18 @@ exit_program() {
 # First start: the splash window (titled just "Glyphwell") shows, then goes by itself.
 "$work/glyphwell" &
 pid=$!
-splash=
-for _ in $(seq 600); do
-  splash=$(xdotool search --onlyvisible --name '^Glyphwell$' 2>/dev/null | head -n 1 || true)
-  [ -n "$splash" ] && break
-  sleep 0.05
-done
-[ -n "$splash" ] || fail "the splash window never appeared"
+splash=$(wait_for_window '^Glyphwell$' 30) || fail "the splash window never appeared"
 eval "$(xdotool getwindowgeometry --shell "$splash")"
 [ "$WIDTH" = 300 ] && [ "$HEIGHT" = 200 ] || fail "splash is ${WIDTH}x${HEIGHT}, not 300x200"
 import -window root "$out/e2e_shell_splash.png" 2>/dev/null || true
 
 win=$(main_window)
 [ -n "$win" ] || fail "main window never appeared"
-gone=
-for _ in $(seq 60); do
-  if ! xdotool search --onlyvisible --name '^Glyphwell$' >/dev/null 2>&1; then gone=1; break; fi
-  sleep 0.05
-done
-[ -n "$gone" ] || fail "the splash window stayed after start-up"
+wait_for_no_window '^Glyphwell$' 10 || fail "the splash window stayed after start-up"
 
 # Near the top: the window with its details pane is nearly as tall as this 800-pixel screen.
+# File, Exit opens its menu by a click, which the program takes only after the move.
 xdotool windowmove --sync "$win" 130 30
-sleep 0.5
 exit_program "$win"
 grep -q $'^XfrmMain=1950\r$' "$work/settings.ini" || fail "XfrmMain not stored: $(grep frmMain "$work/settings.ini" | tr '\r\n' '  ')"
 grep -q $'^YfrmMain=450\r$' "$work/settings.ini" || fail "YfrmMain not stored"
@@ -56,9 +45,11 @@ grep -q $'^WasMaximizedfrmMain=0\r$' "$work/settings.ini" || fail "WasMaximizedf
 pid=$!
 win=$(main_window)
 [ -n "$win" ] || fail "main window never appeared on the second start"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$X" = 130 ] && [ "$Y" = 30 ] || fail "main window came back at $X,$Y, not 130,30"
+placed_at_130_30() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$X" = 130 ] && [ "$Y" = 30 ]
+}
+wait_until 5 placed_at_130_30 || fail "main window came back at $X,$Y, not 130,30"
 import -window root "$out/e2e_shell_placed.png" 2>/dev/null || true
 exit_program "$win"
 echo "PASS"

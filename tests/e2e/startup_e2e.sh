@@ -13,19 +13,20 @@ prepare_program_folder "$binary"   # a folder of its own, so its settings.ini la
 # The splash stands above the main window once that is shown, until it closes; there is no
 # window manager here to keep the topmost band, so the program must bring it forward itself.
 # Window lists come top first; the splash is the titled "Glyphwell" window with a class.
-launch_program
 splash_above=
-for ((i = 0; i < 3000; i++)); do
+splash_above_or_closed() {  # sets $splash_above
+  local tree main_at splash_at
   tree=$(xwininfo -root -children 2>/dev/null || true)
   main_at=$(grep -n -m 1 '"Glyphwell 1\.0": ("' <<<"$tree" | cut -d: -f1 || true)
   splash_at=$(grep -n -m 1 '"Glyphwell": ("' <<<"$tree" | cut -d: -f1 || true)
-  if [ -n "$main_at" ] && [ -n "$splash_at" ] && [ "$splash_at" -lt "$main_at" ]; then splash_above=1; break; fi
-  if [ -n "$main_at" ] && [ -z "$splash_at" ]; then break; fi  # the splash has closed
-  sleep 0.01
-done
+  if [ -n "$main_at" ] && [ -n "$splash_at" ] && [ "$splash_at" -lt "$main_at" ]; then splash_above=1; return 0; fi
+  [ -n "$main_at" ] && [ -z "$splash_at" ]  # the splash has closed
+}
+launch_program
+wait_until 30 splash_above_or_closed || true
 [ -n "$splash_above" ] || { echo "the splash never stood above the main window"; exit 1; }
 await_main_window
-sleep 1
+await_splash_gone
 import -window root "$out/e2e_startup.png"
 echo "screenshot: $out/e2e_startup.png"
 
