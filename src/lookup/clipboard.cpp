@@ -1,8 +1,5 @@
 #include "lookup/clipboard.h"
 
-#include <exception>
-
-#include "services/desktop_services.h"
 #include "tables/ansi_qt.h"
 
 namespace glyphwell {
@@ -10,24 +7,6 @@ namespace glyphwell {
 void SetClipboardText(DesktopServices& services, std::string_view ansiText) {
   if (ansiText.empty()) return;
   SetClipboardUnicodeText(services, FromAnsi(ansiText));
-}
-
-void SetClipboardUnicodeText(DesktopServices& services, const QString& text) {
-  if (text.isEmpty()) return;
-  try {
-    if (!services.UnlockClipboard()) {
-      services.ShowMessage(QStringLiteral("Could not unlock memory location. Copy aborted."));
-    } else {
-      if (!services.OpenClipboard()) {
-        services.ShowMessage(QStringLiteral("Could not open the Clipboard. Copy aborted."));
-        return;
-      }
-      services.PutClipboardText(text);
-    }
-    if (!services.CloseClipboard()) services.ShowMessage(QStringLiteral("Could not close Clipboard."));
-  } catch (const std::exception&) {
-    services.ShowMessage(QStringLiteral("An error has occured while copying data to clipboard."));
-  }
 }
 
 }  // namespace glyphwell

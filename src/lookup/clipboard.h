@@ -2,16 +2,14 @@
 
 #include <string_view>
 
-class QString;
+#include "services/clipboard.h"  // SetClipboardUnicodeText, for any text
 
 namespace glyphwell {
 
 class DesktopServices;
 
-// The one way a text reaches the clipboard. The text is Windows-1252; an empty text changes nothing.
-// Failures are reported to the user here and never handed back.
+// A Windows-1252 text to the clipboard; an empty text changes nothing. Failures are reported to the
+// user here and never handed back, as SetClipboardUnicodeText does for any text.
 void SetClipboardText(DesktopServices& services, std::string_view ansiText);
-// The same for any text, beyond what Windows-1252 holds (a character's UTF-8 form, an emoji).
-void SetClipboardUnicodeText(DesktopServices& services, const QString& text);
 
 }  // namespace glyphwell

@@ -32,7 +32,7 @@ class DesktopServices {
                             MessageButtons buttons = MessageButtons::Ok, const QString& title = QString(),
                             QWidget* parent = nullptr);
 
-  // The steps of a copy that can fail on some desktop; SetClipboardText says which one did.
+  // The steps of a copy that can fail on some desktop; SetClipboardUnicodeText says which one did.
   // PutClipboardText may throw to stand for a failure anywhere else.
   virtual bool UnlockClipboard() = 0;  // the text is ready to hand over
   virtual bool OpenClipboard() = 0;
