@@ -2,23 +2,20 @@
 
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "product.h"
 #include "services/desktop.h"
 #include "services/desktop_services.h"
 #include "services/pictures.h"
+#include "services/product_text.h"
 #include "services/twips.h"
 
 namespace glyphwell {
 
 namespace {
-
-QString ProductText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 QFont TrebuchetFont(double points, bool bold) {
   QFont font(QStringLiteral("Trebuchet MS"));
@@ -44,76 +41,72 @@ AboutWindow::AboutWindow(DesktopServices& services, QWidget* parent) : QDialog(p
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-  imgIcon = new QLabel(this);
-  imgIcon->setObjectName("imgIcon");
-  imgIcon->setAccessibleName(tr("%1 icon").arg(ProductText(kProductName)));
+  icon_ = new QLabel(this);
+  icon_->setObjectName("imgIcon");
+  icon_->setAccessibleName(tr("%1 icon").arg(ProductText(kProductName)));
   const int iconSize = TwipsToPixels(480);
-  imgIcon->setPixmap(ProgramIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
-  imgIcon->setFixedSize(iconSize, iconSize);
+  icon_->setPixmap(ProgramIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
+  icon_->setFixedSize(iconSize, iconSize);
 
-  lblInfo[0] = AddInfoLabel(
+  infoLabels_[0] = AddInfoLabel(
       this, QStringLiteral("%1 %2").arg(ProductText(kProductName), ProductText(kProductVersion)),
       TrebuchetFont(12, true), 0);
-  lblInfo[1] = AddInfoLabel(this,
+  infoLabels_[1] = AddInfoLabel(this,
                             tr("A reference of character and key codes\n"
                                "for programmers and web authors.\n"
                                "Free to use and to pass on, provided as is,\n"
                                "without warranty of any kind."),
                             TrebuchetFont(8.25, true), 1);
-  lblInfo[2] = AddInfoLabel(this, tr("Glyphwell developers, 2026"), TrebuchetFont(9, true), 2);
-  lblInfo[3] = AddInfoLabel(this, tr("Free tech support:"), TrebuchetFont(8.25, false), 3);
-  lblInfo[5] = AddInfoLabel(this, tr("Official website:"), TrebuchetFont(8.25, false), 5);
+  infoLabels_[2] = AddInfoLabel(this, tr("Glyphwell developers, 2026"), TrebuchetFont(9, true), 2);
+  infoLabels_[3] = AddInfoLabel(this, tr("Free tech support:"), TrebuchetFont(8.25, false), 3);
+  infoLabels_[5] = AddInfoLabel(this, tr("Official website:"), TrebuchetFont(8.25, false), 5);
 
-  lnSeparator = new QFrame(this);
-  lnSeparator->setObjectName("lnSeparator0");
+  separator_ = new QFrame(this);
+  separator_->setObjectName("lnSeparator0");
   // Drawn in the window's text colour: black on a light window, and still visible on a dark one.
-  lnSeparator->setFrameStyle(QFrame::HLine | QFrame::Plain);
+  separator_->setFrameStyle(QFrame::HLine | QFrame::Plain);
 
   const QString support = ProductText(kSupportEmail);
   const QString web = ProductText(kProductWebAddress);
-  lblSupport = CreateLink(support, QStringLiteral("mailto:") + support, "lblSupport");
-  lblWeb = CreateLink(web, web, "lblWeb");
+  supportLink_ = CreateLink(support, QStringLiteral("mailto:") + support, "lblSupport");
+  webLink_ = CreateLink(web, web, "lblWeb");
 
-  cmdClose = new QPushButton(tr("&OK"), this);
-  cmdClose->setObjectName("cmdClose");
-  cmdClose->setDefault(true);
-  cmdClose->setMinimumWidth(TwipsToPixels(1080));
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  closeButton_ = new QPushButton(tr("&OK"), this);
+  closeButton_->setObjectName("cmdClose");
+  closeButton_->setDefault(true);
+  closeButton_->setMinimumWidth(TwipsToPixels(1080));
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* heading = new QHBoxLayout();
-  heading->addWidget(imgIcon, 0, Qt::AlignTop);
+  heading->addWidget(icon_, 0, Qt::AlignTop);
   heading->addSpacing(TwipsToPixels(120));
-  heading->addWidget(lblInfo[0], 1, Qt::AlignVCenter);
+  heading->addWidget(infoLabels_[0], 1, Qt::AlignVCenter);
 
   auto* links = new QGridLayout();
   links->setHorizontalSpacing(TwipsToPixels(105));
-  links->addWidget(lblInfo[3], 0, 0);
-  links->addWidget(lblSupport, 0, 1);
-  links->addWidget(lblInfo[5], 1, 0);
-  links->addWidget(lblWeb, 1, 1);
+  links->addWidget(infoLabels_[3], 0, 0);
+  links->addWidget(supportLink_, 0, 1);
+  links->addWidget(infoLabels_[5], 1, 0);
+  links->addWidget(webLink_, 1, 1);
   links->setColumnStretch(2, 1);
-  links->addWidget(cmdClose, 0, 3, 2, 1, Qt::AlignRight | Qt::AlignBottom);
+  links->addWidget(closeButton_, 0, 3, 2, 1, Qt::AlignRight | Qt::AlignBottom);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(TwipsToPixels(210), TwipsToPixels(210), TwipsToPixels(150), TwipsToPixels(120));
   layout->addLayout(heading);
   layout->addSpacing(TwipsToPixels(120));
-  layout->addWidget(lblInfo[1]);
+  layout->addWidget(infoLabels_[1]);
   layout->addSpacing(TwipsToPixels(60));
-  layout->addWidget(lblInfo[2]);
+  layout->addWidget(infoLabels_[2]);
   layout->addSpacing(TwipsToPixels(120));
-  layout->addWidget(lnSeparator);
+  layout->addWidget(separator_);
   layout->addLayout(links);
 
   // The box may not be resized, yet a wider substitute font must not cut its texts.
   layout->activate();
   setFixedSize(sizeHint().expandedTo(QSize(TwipsToPixels(4995), TwipsToPixels(3015))));
 
-  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  CenterOnScreen(*this, parent ? parent->screen() : nullptr);
 }
 
 QLabel* AboutWindow::CreateLink(const QString& text, const QString& target, const char* name) {

@@ -20,17 +20,16 @@ class AboutWindow : public QDialog {
   // The links open their targets through `services`.
   explicit AboutWindow(DesktopServices& services, QWidget* parent = nullptr);
 
-  QLabel* imgIcon = nullptr;
-  std::array<QLabel*, 6> lblInfo{};  // indexed as the labels are named; there is no lblInfo4
-  QLabel* lblSupport = nullptr;
-  QLabel* lblWeb = nullptr;
-  QFrame* lnSeparator = nullptr;
-  QPushButton* cmdClose = nullptr;
-
  private:
   QLabel* CreateLink(const QString& text, const QString& target, const char* name);
 
   DesktopServices& services_;
+  QLabel* icon_ = nullptr;
+  std::array<QLabel*, 6> infoLabels_{};  // indexed as the labels are named; there is no lblInfo4
+  QLabel* supportLink_ = nullptr;
+  QLabel* webLink_ = nullptr;
+  QFrame* separator_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace glyphwell

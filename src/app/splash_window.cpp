@@ -1,26 +1,20 @@
 #include "app/splash_window.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 
 #include "product.h"
+#include "services/desktop.h"
 #include "services/pictures.h"
+#include "services/product_text.h"
 #include "services/twips.h"
 
 namespace glyphwell {
-
-namespace {
-
-QString ProductText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
-}  // namespace
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
@@ -30,44 +24,41 @@ SplashWindow::SplashWindow(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(ScaleFrom96Dpi(300), ScaleFrom96Dpi(200));
 
-  shpBorder = new QFrame(this);
-  shpBorder->setObjectName("shpBorder");
-  shpBorder->setFrameStyle(QFrame::Box | QFrame::Plain);
-  shpBorder->setLineWidth(1);
-  QPalette borderPalette = shpBorder->palette();
+  border_ = new QFrame(this);
+  border_->setObjectName("shpBorder");
+  border_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  border_->setLineWidth(1);
+  QPalette borderPalette = border_->palette();
   borderPalette.setColor(QPalette::WindowText, Qt::black);
-  shpBorder->setPalette(borderPalette);
-  shpBorder->setAttribute(Qt::WA_TransparentForMouseEvents);
-  shpBorder->setGeometry(rect());
+  border_->setPalette(borderPalette);
+  border_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  border_->setGeometry(rect());
 
-  lblInfo = new QLabel(tr("Loading the code tables\u2026"), this);
-  lblInfo->setObjectName("lblInfo");
-  lblInfo->setAttribute(Qt::WA_TranslucentBackground);
-  lblInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
+  infoLabel_ = new QLabel(tr("Loading the code tables\u2026"), this);
+  infoLabel_->setObjectName("lblInfo");
+  infoLabel_->setAttribute(Qt::WA_TranslucentBackground);
+  infoLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
   QFont infoFont(QStringLiteral("Trebuchet MS"));
   infoFont.setPointSizeF(8.25);
-  lblInfo->setFont(infoFont);
-  QPalette infoPalette = lblInfo->palette();
+  infoLabel_->setFont(infoFont);
+  QPalette infoPalette = infoLabel_->palette();
   infoPalette.setColor(QPalette::WindowText, Qt::white);
-  lblInfo->setPalette(infoPalette);
+  infoLabel_->setPalette(infoPalette);
   // A substitute font may run wider than the one the line was measured for; never cut the text.
-  const int infoWidth = std::max(TwipsToPixels(1995), lblInfo->sizeHint().width());
-  lblInfo->setGeometry(TwipsToPixels(150), TwipsToPixels(2640), std::min(infoWidth, width() - TwipsToPixels(150)),
-                       lblInfo->sizeHint().height());
+  const int infoWidth = std::max(TwipsToPixels(1995), infoLabel_->sizeHint().width());
+  infoLabel_->setGeometry(TwipsToPixels(150), TwipsToPixels(2640), std::min(infoWidth, width() - TwipsToPixels(150)),
+                          infoLabel_->sizeHint().height());
 
-  tmrHide = new QTimer(this);
-  tmrHide->setObjectName("tmrHide");
-  tmrHide->setInterval(400);
-  tmrHide->setSingleShot(true);
-  connect(tmrHide, &QTimer::timeout, this, &QWidget::close);
+  hideTimer_ = new QTimer(this);
+  hideTimer_->setObjectName("tmrHide");
+  hideTimer_->setInterval(400);
+  hideTimer_->setSingleShot(true);
+  connect(hideTimer_, &QTimer::timeout, this, &QWidget::close);
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  CenterOnScreen(*this, nullptr, ScreenArea::Whole);
 }
 
-void SplashWindow::StartHideTimer() { tmrHide->start(); }
+void SplashWindow::StartHideTimer() { hideTimer_->start(); }
 
 void SplashWindow::paintEvent(QPaintEvent*) {
   // A ready bitmap (with its @2x twin for sharp HiDPI screens): the splash must be on screen before
@@ -82,7 +73,7 @@ void SplashWindow::mousePressEvent(QMouseEvent*) { close(); }
 void SplashWindow::keyPressEvent(QKeyEvent*) { close(); }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
-  tmrHide->stop();
+  hideTimer_->stop();
   QWidget::closeEvent(event);
 }
 

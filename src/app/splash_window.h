@@ -19,10 +19,6 @@ class SplashWindow : public QWidget {
   // Start-up is over: the picture goes after a short pause, unless a click or key sends it sooner.
   void StartHideTimer();
 
-  QFrame* shpBorder = nullptr;
-  QLabel* lblInfo = nullptr;
-  QTimer* tmrHide = nullptr;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -31,6 +27,9 @@ class SplashWindow : public QWidget {
 
  private:
   QIcon picture_;
+  QFrame* border_ = nullptr;
+  QLabel* infoLabel_ = nullptr;
+  QTimer* hideTimer_ = nullptr;
 };
 
 }  // namespace glyphwell

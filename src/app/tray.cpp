@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "product.h"
+#include "services/product_text.h"
 
 namespace glyphwell {
 
@@ -11,7 +12,7 @@ void AddTrayIcon(MainWindow& window) {
     // Owned by the window, so the icon cannot outlive the program however it ends.
     state.TrayIcon = new QSystemTrayIcon(window.windowIcon(), &window);
     state.TrayIcon->setObjectName("TrayIcon");
-    state.TrayIcon->setToolTip(QString::fromUtf8(kProductName.data(), static_cast<int>(kProductName.size())));
+    state.TrayIcon->setToolTip(ProductText(kProductName));
     // Queued: restoring takes the icon away, which on an XEmbed tray deletes the very widget whose
     // mouse press is being handled; Qt reads it again afterwards (a right press sends it a context
     // menu event). Once that handling is over the icon can go.

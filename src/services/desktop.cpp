@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
@@ -20,6 +22,14 @@ void SetAlwaysOnTop(QWidget* window, bool onTop) {
     return;
   }
   window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);  // not shown yet: nothing to keep in place
+}
+
+void CenterOnScreen(QWidget& window, const QScreen* screen, ScreenArea area) {
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect target = area == ScreenArea::Whole ? screen->geometry() : screen->availableGeometry();
+  const QSize outer = window.frameGeometry().size();
+  window.move(target.x() + (target.width() - outer.width()) / 2, target.y() + (target.height() - outer.height()) / 2);
 }
 
 void ShellOpen(const QString& target) {

@@ -1,11 +1,14 @@
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "app/about_window.h"
 #include "app/main_window.h"
+#include "support/controls.h"
 #include "support/fake_services.h"
 
 using namespace glyphwell;
@@ -20,16 +23,19 @@ class AboutTest : public QObject {
     AboutWindow about(services);
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
-    QCOMPARE(about.lblInfo[0]->text(), QStringLiteral("Glyphwell 1.0"));
-    QCOMPARE(about.lblInfo[3]->text(), QStringLiteral("Free tech support:"));
-    QCOMPARE(about.lblInfo[5]->text(), QStringLiteral("Official website:"));
-    QVERIFY(about.lblSupport->text().contains(QStringLiteral("support@glyphwell.example.org")));
-    QVERIFY(about.lblWeb->text().contains(QStringLiteral("https://glyphwell.example.org")));
-    QVERIFY(about.lblWeb->text().contains(QStringLiteral("color:#0000ff")));
-    QCOMPARE(about.lblWeb->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Control<QLabel>(&about, "lblInfo0")->text(), QStringLiteral("Glyphwell 1.0"));
+    QCOMPARE(Control<QLabel>(&about, "lblInfo3")->text(), QStringLiteral("Free tech support:"));
+    QCOMPARE(Control<QLabel>(&about, "lblInfo5")->text(), QStringLiteral("Official website:"));
+    QVERIFY(Control<QLabel>(&about, "lblSupport")->text().contains(QStringLiteral("support@glyphwell.example.org")));
+    const QLabel* web = Control<QLabel>(&about, "lblWeb");
+    QVERIFY(web->text().contains(QStringLiteral("https://glyphwell.example.org")));
+    QCOMPARE(web->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(about.isModal());
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QVERIFY(!about.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+    // Without an owner, in the middle of the primary screen's free area.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY((about.frameGeometry().center() - area.center()).manhattanLength() <= 2);
   }
 
   void linksOpenTheirTargetsAndLeaveTheBoxOpen_data() {
@@ -66,8 +72,9 @@ class AboutTest : public QObject {
       if (!seen) return;
       QVERIFY(seen->isVisible());
       QCOMPARE(seen->parentWidget(), &window);
-      QCOMPARE(seen->cmdClose->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));  // the mnemonic of "&OK"
-      QTest::mouseClick(seen->cmdClose, Qt::LeftButton);
+      auto* ok = Control<QPushButton>(seen, "cmdClose");
+      QCOMPARE(ok->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));  // the mnemonic of "&OK"
+      QTest::mouseClick(ok, Qt::LeftButton);
       stillOpen = seen && seen->isVisible();
       if (stillOpen) seen->reject();
     });

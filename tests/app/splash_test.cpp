@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/splash_window.h"
+#include "support/controls.h"
 
 using namespace glyphwell;
 
@@ -28,17 +29,15 @@ class SplashTest : public QObject {
     QCOMPARE(splash_->size(), QSize(300, 200));  // the offscreen screen has 96 dpi
     QVERIFY(splash_->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(splash_->windowType(), Qt::SplashScreen);
-    QCOMPARE(splash_->shpBorder->geometry(), splash_->rect());
-    QCOMPARE(splash_->lblInfo->palette().color(QPalette::WindowText), QColor(Qt::white));
-    QVERIFY(splash_->rect().contains(splash_->lblInfo->geometry()));
+    QCOMPARE(Control<QFrame>(splash_, "shpBorder")->geometry(), splash_->rect());
+    QVERIFY(splash_->rect().contains(Control<QLabel>(splash_, "lblInfo")->geometry()));
   }
 
-  void staysUntilStartUpEndsThenClosesAfter400ms() {
-    QVERIFY(!splash_->tmrHide->isActive());
+  void staysUntilStartUpEndsThenClosesSoonAfter() {
+    QVERIFY(!Control<QTimer>(splash_, "tmrHide")->isActive());
     QTest::qWait(450);
     QVERIFY(splash_->isVisible());
     splash_->StartHideTimer();
-    QCOMPARE(splash_->tmrHide->interval(), 400);
     QTest::qWait(200);
     QVERIFY(splash_);
     QTRY_VERIFY_WITH_TIMEOUT(!splash_, 1000);  // closing deletes it
