@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -21,10 +20,9 @@
 #include "convert/number_input.h"
 #include "convert/number_text.h"
 #include "convert/parse_in_base.h"
-#include "lookup/clipboard.h"
+#include "services/clipboard.h"
 #include "services/desktop.h"
 #include "services/pictures.h"
-#include "tables/ansi_qt.h"
 
 namespace glyphwell {
 
@@ -47,24 +45,19 @@ NumberConversionWindow::NumberConversionWindow(DesktopServices& services, QScree
   PaintResultBoxes();
 
   // Load: Decimal chosen; the list's own handler finds nothing to empty and converts the empty box.
-  cmbSystem->setCurrentIndex(kDecimalSystem);
+  systemBox_->setCurrentIndex(kDecimalSystem);
   ChooseSystem();
-  txtNumber->setFocus();
+  numberBox_->setFocus();
 
   adjustSize();
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  if (screen) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CenterOnScreen(*this, screen);
 }
 
 void NumberConversionWindow::CreateControls() {
   auto makeLabel = [this](int index, const char* text) {
-    lblInfo[index] = new QLabel(QString::fromLatin1(text), this);
-    lblInfo[index]->setObjectName(QStringLiteral("lblInfo%1").arg(index));
-    return lblInfo[index];
+    infoLabels_[index] = new QLabel(QString::fromLatin1(text), this);
+    infoLabels_[index]->setObjectName(QStringLiteral("lblInfo%1").arg(index));
+    return infoLabels_[index];
   };
   auto makeResultBox = [this](const char* name) {
     auto* box = new QLineEdit(this);
@@ -79,100 +72,100 @@ void NumberConversionWindow::CreateControls() {
   };
 
   makeLabel(4, "&Original Number:");
-  txtNumber = new QLineEdit(this);
-  txtNumber->setObjectName(QStringLiteral("txtNumber"));
+  numberBox_ = new QLineEdit(this);
+  numberBox_->setObjectName(QStringLiteral("txtNumber"));
   // The digit check refuses an over-long text itself, with the beep, rather than letting the box
   // cut a pasted text short without a word.
-  txtNumber->setMaxLength(std::numeric_limits<int>::max());
-  txtNumber->installEventFilter(this);
-  lblInfo[4]->setBuddy(txtNumber);
+  numberBox_->setMaxLength(std::numeric_limits<int>::max());
+  numberBox_->installEventFilter(this);
+  infoLabels_[4]->setBuddy(numberBox_);
 
   makeLabel(5, "&Original System:");
-  cmbSystem = new QComboBox(this);
-  cmbSystem->setObjectName(QStringLiteral("cmbSystem"));
-  cmbSystem->addItems({QStringLiteral("Decimal"), QStringLiteral("Hexadecimal"), QStringLiteral("Octal"),
+  systemBox_ = new QComboBox(this);
+  systemBox_->setObjectName(QStringLiteral("cmbSystem"));
+  systemBox_->addItems({QStringLiteral("Decimal"), QStringLiteral("Hexadecimal"), QStringLiteral("Octal"),
                        QStringLiteral("Binary")});
-  cmbSystem->installEventFilter(this);
-  lblInfo[5]->setBuddy(cmbSystem);
-  cmbSystem->setAccessibleName(QStringLiteral("Original System"));  // not its value, which is all Qt would say
+  systemBox_->installEventFilter(this);
+  infoLabels_[5]->setBuddy(systemBox_);
+  systemBox_->setAccessibleName(QStringLiteral("Original System"));  // not its value, which is all Qt would say
 
-  fraConvert = new QGroupBox(QStringLiteral("&Conversion Results"), this);
-  fraConvert->setObjectName(QStringLiteral("fraConvert"));
+  resultsFrame_ = new QGroupBox(QStringLiteral("&Conversion Results"), this);
+  resultsFrame_->setObjectName(QStringLiteral("fraConvert"));
   makeLabel(1, "&Hexadecimal: (16)");
   makeLabel(0, "&Decimal: (10)");
   makeLabel(2, "&Octal: (8)");
   makeLabel(3, "&Binary: (2)");
-  txtHex = makeResultBox("txtHex");
-  txtDec = makeResultBox("txtDec");
-  txtOct = makeResultBox("txtOct");
-  txtBin = makeResultBox("txtBin");
+  hexBox_ = makeResultBox("txtHex");
+  decBox_ = makeResultBox("txtDec");
+  octBox_ = makeResultBox("txtOct");
+  binBox_ = makeResultBox("txtBin");
   for (int row = 0; row < 4; ++row) {
-    cmdCopyIt[row] = new QPushButton(QStringLiteral("Copy"), this);
-    cmdCopyIt[row]->setObjectName(QStringLiteral("cmdCopyIt%1").arg(row));
+    copyButtons_[row] = new QPushButton(QStringLiteral("Copy"), this);
+    copyButtons_[row]->setObjectName(QStringLiteral("cmdCopyIt%1").arg(row));
     // Four buttons read "Copy"; the name says which result each one takes.
     static const char* const kCopyNames[] = {"Copy Hexadecimal", "Copy Decimal", "Copy Octal", "Copy Binary"};
-    cmdCopyIt[row]->setAccessibleName(QString::fromLatin1(kCopyNames[row]));
-    cmdCopyIt[row]->setAutoDefault(false);  // Enter in the number box copies nothing
-    connect(cmdCopyIt[row], &QPushButton::clicked, this, [this, row] { CopyResult(row); });
+    copyButtons_[row]->setAccessibleName(QString::fromLatin1(kCopyNames[row]));
+    copyButtons_[row]->setAutoDefault(false);  // Enter in the number box copies nothing
+    connect(copyButtons_[row], &QPushButton::clicked, this, [this, row] { CopyResult(row); });
   }
 
-  chkAlwaysOnTop = new QCheckBox(QStringLiteral("&Always On Top"), this);
-  chkAlwaysOnTop->setObjectName(QStringLiteral("chkAlwaysOnTop"));
-  lblError = new QLabel(QStringLiteral("Overflow"), this);
-  lblError->setObjectName(QStringLiteral("lblError"));
-  lblError->setAlignment(Qt::AlignCenter);
-  QFont bold = lblError->font();
+  alwaysOnTopBox_ = new QCheckBox(QStringLiteral("&Always On Top"), this);
+  alwaysOnTopBox_->setObjectName(QStringLiteral("chkAlwaysOnTop"));
+  errorLabel_ = new QLabel(QStringLiteral("Overflow"), this);
+  errorLabel_->setObjectName(QStringLiteral("lblError"));
+  errorLabel_->setAlignment(Qt::AlignCenter);
+  QFont bold = errorLabel_->font();
   bold.setBold(true);
-  lblError->setFont(bold);
+  errorLabel_->setFont(bold);
   // Showing and hiding the label must not shift the buttons beside it.
-  QSizePolicy keepPlace = lblError->sizePolicy();
+  QSizePolicy keepPlace = errorLabel_->sizePolicy();
   keepPlace.setRetainSizeWhenHidden(true);
-  lblError->setSizePolicy(keepPlace);
-  lblError->hide();
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdClose->setObjectName(QStringLiteral("cmdClose"));
-  cmdClose->setAutoDefault(false);
+  errorLabel_->setSizePolicy(keepPlace);
+  errorLabel_->hide();
+  closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
+  closeButton_->setObjectName(QStringLiteral("cmdClose"));
+  closeButton_->setAutoDefault(false);
 
-  connect(txtNumber, &QLineEdit::textChanged, this, &NumberConversionWindow::CheckDigits);
-  connect(cmbSystem, &QComboBox::currentIndexChanged, this, &NumberConversionWindow::ChooseSystem);
-  connect(chkAlwaysOnTop, &QCheckBox::toggled, this, [this](bool checked) { SetAlwaysOnTop(this, checked); });
-  connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+  connect(numberBox_, &QLineEdit::textChanged, this, &NumberConversionWindow::CheckDigits);
+  connect(systemBox_, &QComboBox::currentIndexChanged, this, &NumberConversionWindow::ChooseSystem);
+  connect(alwaysOnTopBox_, &QCheckBox::toggled, this, [this](bool checked) { SetAlwaysOnTop(this, checked); });
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void NumberConversionWindow::ArrangeControls() {
   auto* input = new QGridLayout;
-  input->addWidget(lblInfo[4], 0, 0);
-  input->addWidget(lblInfo[5], 0, 1);
-  input->addWidget(txtNumber, 1, 0);
-  input->addWidget(cmbSystem, 1, 1);
+  input->addWidget(infoLabels_[4], 0, 0);
+  input->addWidget(infoLabels_[5], 0, 1);
+  input->addWidget(numberBox_, 1, 0);
+  input->addWidget(systemBox_, 1, 1);
   input->setColumnStretch(0, 1);
 
-  auto* results = new QGridLayout(fraConvert);
+  auto* results = new QGridLayout(resultsFrame_);
   const std::array<int, 4> labelOfRow = {1, 0, 2, 3};
   for (int row = 0; row < 4; ++row) {
-    lblInfo[labelOfRow[row]]->setBuddy(ResultBox(row));
-    results->addWidget(lblInfo[labelOfRow[row]], row, 0);
+    infoLabels_[labelOfRow[row]]->setBuddy(ResultBox(row));
+    results->addWidget(infoLabels_[labelOfRow[row]], row, 0);
     results->addWidget(ResultBox(row), row, 1);
-    results->addWidget(cmdCopyIt[row], row, 2);
+    results->addWidget(copyButtons_[row], row, 2);
   }
   results->setColumnStretch(1, 1);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(chkAlwaysOnTop);
-  bottom->addWidget(lblError, 1);
-  bottom->addWidget(cmdClose);
+  bottom->addWidget(alwaysOnTopBox_);
+  bottom->addWidget(errorLabel_, 1);
+  bottom->addWidget(closeButton_);
 
   auto* window = new QVBoxLayout(this);
   window->addLayout(input);
-  window->addWidget(fraConvert);
+  window->addWidget(resultsFrame_);
   window->addLayout(bottom);
   window->setSizeConstraint(QLayout::SetFixedSize);  // a fixed border: the window cannot be resized
 }
 
 void NumberConversionWindow::SetFocusOrder() {
-  const std::array<QWidget*, 12> order = {txtNumber,    cmbSystem,    txtHex,       txtDec,
-                                          txtOct,       txtBin,       cmdCopyIt[0], cmdCopyIt[1],
-                                          cmdCopyIt[2], cmdCopyIt[3], cmdClose,     chkAlwaysOnTop};
+  const std::array<QWidget*, 12> order = {numberBox_,      systemBox_,      hexBox_,         decBox_,
+                                          octBox_,         binBox_,         copyButtons_[0], copyButtons_[1],
+                                          copyButtons_[2], copyButtons_[3], closeButton_,    alwaysOnTopBox_};
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -194,10 +187,10 @@ void NumberConversionWindow::changeEvent(QEvent* event) {
 
 QLineEdit* NumberConversionWindow::ResultBox(int index) const {
   switch (index) {
-    case 0: return txtHex;
-    case 1: return txtDec;
-    case 2: return txtOct;
-    case 3: return txtBin;
+    case 0: return hexBox_;
+    case 1: return decBox_;
+    case 2: return octBox_;
+    case 3: return binBox_;
     default: return nullptr;
   }
 }
@@ -213,10 +206,10 @@ bool NumberConversionWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress:
       // Before the key acts: converts the text as it stands; the key's own change converts again.
-      if (watched == txtNumber || watched == cmbSystem) ConvertNumber();
+      if (watched == numberBox_ || watched == systemBox_) ConvertNumber();
       break;
     case QEvent::MouseButtonPress:
-      if (watched == txtNumber) ConvertNumber();
+      if (watched == numberBox_) ConvertNumber();
       break;
     default:
       break;
@@ -225,47 +218,51 @@ bool NumberConversionWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NumberConversionWindow::ChooseSystem() {
-  const int index = cmbSystem->currentIndex();
-  if (index != LastSystemIndex) {
-    LastSystemIndex = static_cast<std::int16_t>(index);
-    txtNumber->clear();  // the text kept would not suit the new system
+  const int index = systemBox_->currentIndex();
+  if (index != lastSystemIndex_) {
+    lastSystemIndex_ = static_cast<std::int16_t>(index);
+    numberBox_->clear();  // the text kept would not suit the new system
   }
   ConvertNumber();
 }
 
+// The box keeps digits only. Read as Latin-1 (one byte per UTF-16 unit), a text gives the bytes of its
+// Windows-1252 form up to its first non-digit, and any non-digit is rejected either way.
+std::string NumberConversionWindow::NumberText() const { return numberBox_->text().toLatin1().toStdString(); }
+
 void NumberConversionWindow::CheckDigits() {
-  const QString text = txtNumber->text();
-  const auto rejected = FirstRejectedCharacter(ToAnsi(text), cmbSystem->currentIndex());
+  const QString text = numberBox_->text();
+  const auto rejected = FirstRejectedCharacter(NumberText(), systemBox_->currentIndex());
   if (!rejected) {
-    LastValidText = text;
+    lastValidText_ = text;
     ConvertNumber();
     return;
   }
   QApplication::beep();
   emit characterRejected(static_cast<int>(*rejected));
-  txtNumber->setText(LastValidText);  // checks and converts the restored text
-  txtNumber->setCursorPosition(std::min(static_cast<int>(*rejected), static_cast<int>(LastValidText.size())));
+  numberBox_->setText(lastValidText_);  // checks and converts the restored text
+  numberBox_->setCursorPosition(std::min(static_cast<int>(*rejected), static_cast<int>(lastValidText_.size())));
 }
 
 void NumberConversionWindow::ConvertNumber() {
-  lblError->hide();
+  errorLabel_->hide();
   try {
-    const std::int32_t value = ReadNumber(ToAnsi(txtNumber->text()), cmbSystem->currentIndex());
+    const std::int32_t value = ReadNumber(NumberText(), systemBox_->currentIndex());
     if (value == -1) {
-      lblError->show();
+      errorLabel_->show();
       return;
     }
-    txtHex->setText(QString::fromStdString(FormatHex(value)));
-    txtOct->setText(QString::fromStdString(FormatOct(value)));
-    txtBin->setText(QString::fromStdString(FormatBinary(value)));
-    txtDec->setText(QString::fromStdString(FormatDec(value)));
+    hexBox_->setText(QString::fromStdString(FormatHex(value)));
+    octBox_->setText(QString::fromStdString(FormatOct(value)));
+    binBox_->setText(QString::fromStdString(FormatBinary(value)));
+    decBox_->setText(QString::fromStdString(FormatDec(value)));
   } catch (const OverflowError&) {
-    lblError->show();  // the boxes keep the last good conversion
+    errorLabel_->show();  // the boxes keep the last good conversion
   }
 }
 
 void NumberConversionWindow::CopyResult(int index) {
-  if (const QLineEdit* box = ResultBox(index)) SetClipboardText(services_, ToAnsi(box->text()));
+  if (const QLineEdit* box = ResultBox(index)) SetClipboardUnicodeText(services_, box->text());
 }
 
 }  // namespace glyphwell

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -27,21 +28,6 @@ class NumberConversionWindow : public QDialog {
   // Opens centred on `screen` (the primary screen when none is given); copies go through `services`.
   explicit NumberConversionWindow(DesktopServices& services, QScreen* screen = nullptr);
 
-  void ConvertNumber();
-
-  QLabel* lblError = nullptr;
-  std::array<QLabel*, 6> lblInfo{};
-  QLineEdit* txtNumber = nullptr;
-  QComboBox* cmbSystem = nullptr;
-  QGroupBox* fraConvert = nullptr;
-  QLineEdit* txtHex = nullptr;
-  QLineEdit* txtDec = nullptr;
-  QLineEdit* txtOct = nullptr;
-  QLineEdit* txtBin = nullptr;
-  std::array<QPushButton*, 4> cmdCopyIt{};
-  QCheckBox* chkAlwaysOnTop = nullptr;
-  QPushButton* cmdClose = nullptr;
-
  signals:
   // A typed or pasted character the chosen system does not allow, at its 0-based place.
   void characterRejected(int position);
@@ -55,14 +41,28 @@ class NumberConversionWindow : public QDialog {
   void ArrangeControls();
   void SetFocusOrder();
   void PaintResultBoxes();
+  void ConvertNumber();
+  std::string NumberText() const;
   void CheckDigits();
   void ChooseSystem();
   void CopyResult(int index);
   QLineEdit* ResultBox(int index) const;
 
   DesktopServices& services_;
-  std::int16_t LastSystemIndex = 0;  // the system the window last acted on
-  QString LastValidText;  // the number text that last passed the digit check
+  std::array<QLabel*, 6> infoLabels_{};
+  QLineEdit* numberBox_ = nullptr;
+  QComboBox* systemBox_ = nullptr;
+  QGroupBox* resultsFrame_ = nullptr;
+  QLineEdit* hexBox_ = nullptr;
+  QLineEdit* decBox_ = nullptr;
+  QLineEdit* octBox_ = nullptr;
+  QLineEdit* binBox_ = nullptr;
+  std::array<QPushButton*, 4> copyButtons_{};
+  QCheckBox* alwaysOnTopBox_ = nullptr;
+  QLabel* errorLabel_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  std::int16_t lastSystemIndex_ = 0;  // the system the window last acted on
+  QString lastValidText_;  // the number text that last passed the digit check
 };
 
 }  // namespace glyphwell

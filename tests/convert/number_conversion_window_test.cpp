@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "app/main_window.h"
 #include "convert/number_conversion_window.h"
 #include "services/pictures.h"
+#include "support/controls.h"
 #include "support/fake_services.h"
 
 using namespace glyphwell;
@@ -24,11 +26,22 @@ class NumberConversionWindowTest : public QObject {
   FakeServices services_;
   QPointer<NumberConversionWindow> window_;
 
+  template <typename T = QLineEdit>
+  T* Find(const char* name) const { return Control<T>(window_.data(), name); }
+  QLineEdit* NumberBox() const { return Find("txtNumber"); }
+  QComboBox* SystemBox() const { return Find<QComboBox>("cmbSystem"); }
+  QLabel* ErrorLabel() const { return Find<QLabel>("lblError"); }
+  QCheckBox* AlwaysOnTopBox() const { return Find<QCheckBox>("chkAlwaysOnTop"); }
+  QList<QLineEdit*> ResultBoxes() const { return {Find("txtHex"), Find("txtDec"), Find("txtOct"), Find("txtBin")}; }
+  QPushButton* CopyButton(int row) const { return Find<QPushButton>(("cmdCopyIt" + QByteArray::number(row)).constData()); }
+
   QStringList Results() const {
-    return {window_->txtHex->text(), window_->txtDec->text(), window_->txtOct->text(), window_->txtBin->text()};
+    QStringList texts;
+    for (const QLineEdit* box : ResultBoxes()) texts << box->text();
+    return texts;
   }
-  void Type(const QString& keys) { QTest::keyClicks(window_->txtNumber, keys); }
-  void ChooseSystem(int index) { window_->cmbSystem->setCurrentIndex(index); }
+  void Type(const QString& keys) { QTest::keyClicks(NumberBox(), keys); }
+  void ChooseSystem(int index) { SystemBox()->setCurrentIndex(index); }
 
  private slots:
   void init() {
@@ -41,18 +54,22 @@ class NumberConversionWindowTest : public QObject {
   void opensFreshWithZerosAndFocusedEmptyBox() {
     QCOMPARE(window_->objectName(), QStringLiteral("frmNumberConversion"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Number System Convertor"));
-    QCOMPARE(window_->cmbSystem->currentText(), QStringLiteral("Decimal"));
-    QCOMPARE(window_->cmbSystem->count(), 4);
+    QCOMPARE(SystemBox()->currentText(), QStringLiteral("Decimal"));
+    QCOMPARE(SystemBox()->count(), 4);
     QCOMPARE(Results(), QStringList({"0", "0", "0", "0"}));
-    QVERIFY(window_->txtNumber->text().isEmpty());
-    QVERIFY(window_->txtNumber->hasFocus());
-    QVERIFY(window_->lblError->isHidden());
-    QVERIFY(window_->lblError->font().bold());
-    QVERIFY(!window_->chkAlwaysOnTop->isChecked());
-    QVERIFY(window_->txtHex->isReadOnly());
+    QVERIFY(NumberBox()->text().isEmpty());
+    QVERIFY(NumberBox()->hasFocus());
+    QVERIFY(ErrorLabel()->isHidden());
+    QVERIFY(ErrorLabel()->font().bold());
+    QVERIFY(!AlwaysOnTopBox()->isChecked());
+    QVERIFY(Find("txtHex")->isReadOnly());
     QVERIFY(!(window_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
     QVERIFY(!window_->testAttribute(Qt::WA_QuitOnClose));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // In the middle of the screen's free area, give or take the frame the window gets once shown.
+    const QPoint off = window_->frameGeometry().center() - area.center();
+    QVERIFY(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4);
     // The program's icon in the task bar and window switcher, as every other window has.
     const QIcon icon = window_->windowIcon();
     QVERIFY(!icon.isNull());
@@ -65,11 +82,11 @@ class NumberConversionWindowTest : public QObject {
     dark.setColor(QPalette::ButtonText, Qt::white);
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     window_->setPalette(dark);
-    for (QLineEdit* box : {window_->txtHex, window_->txtDec, window_->txtOct, window_->txtBin}) {
+    for (QLineEdit* box : ResultBoxes()) {
       QCOMPARE(box->palette().color(QPalette::Base), QColor(60, 60, 60));
       QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::white));
     }
-    QCOMPARE(window_->txtNumber->palette().color(QPalette::Base), QColor(30, 30, 30));
+    QCOMPARE(NumberBox()->palette().color(QPalette::Base), QColor(30, 30, 30));
   }
 
   void convertsTypedNumber_data() {
@@ -89,18 +106,18 @@ class NumberConversionWindowTest : public QObject {
     QFETCH(QStringList, results);
     ChooseSystem(system);
     Type(typed);
-    QCOMPARE(window_->txtNumber->text(), typed);
+    QCOMPARE(NumberBox()->text(), typed);
     QCOMPARE(Results(), results);
-    QVERIFY(window_->lblError->isHidden());
+    QVERIFY(ErrorLabel()->isHidden());
   }
 
   void overflowKeepsLastGoodResultsUntilNextGoodConversion() {
     Type("2147483648");
-    QVERIFY(window_->lblError->isVisible());
+    QVERIFY(ErrorLabel()->isVisible());
     QCOMPARE(Results(), QStringList({"CCCCCCC", "214748364", "1463146314", "1100110011001100110011001100"}));
-    QTest::keyClick(window_->txtNumber, Qt::Key_Backspace);
-    QVERIFY(window_->lblError->isHidden());
-    QCOMPARE(window_->txtDec->text(), QStringLiteral("214748364"));
+    QTest::keyClick(NumberBox(), Qt::Key_Backspace);
+    QVERIFY(ErrorLabel()->isHidden());
+    QCOMPARE(Find("txtDec")->text(), QStringLiteral("214748364"));
   }
 
   void rejectedCharacterBeepsAndRestoresText_data() {
@@ -113,6 +130,9 @@ class NumberConversionWindowTest : public QObject {
     QTest::newRow("8 in octal") << 2 << "17" << "8";
     QTest::newRow("9 in octal") << 2 << "17" << "9";
     QTest::newRow("2 in binary") << 3 << "10" << "2";
+    // Beyond ASCII: a Windows-1252 character with no Latin-1 byte, and a Latin-1 one that looks like a digit.
+    QTest::newRow("euro sign in hex") << 1 << "fF" << QStringLiteral("\u20AC");
+    QTest::newRow("superscript two in decimal") << 0 << "12" << QStringLiteral("\u00B2");
   }
   void rejectedCharacterBeepsAndRestoresText() {
     QFETCH(int, system);
@@ -122,49 +142,49 @@ class NumberConversionWindowTest : public QObject {
     Type(before);
     const QStringList results = Results();
     QSignalSpy rejected(window_.data(), &NumberConversionWindow::characterRejected);
-    Type(typed);
+    QTest::sendKeyEvent(QTest::Click, NumberBox(), Qt::Key_unknown, typed, Qt::NoModifier);  // any character, as typed
     QCOMPARE(rejected.count(), 1);
-    QCOMPARE(window_->txtNumber->text(), before);
-    QCOMPARE(window_->txtNumber->cursorPosition(), before.size());
+    QCOMPARE(NumberBox()->text(), before);
+    QCOMPARE(NumberBox()->cursorPosition(), before.size());
     QCOMPARE(Results(), results);
-    QVERIFY(window_->lblError->isHidden());
+    QVERIFY(ErrorLabel()->isHidden());
   }
 
   void rejectedCharacterInTheMiddleLeavesCaretWhereItWas() {
     Type("1234");
-    QTest::keyClick(window_->txtNumber, Qt::Key_Home);
-    QTest::keyClick(window_->txtNumber, Qt::Key_Right);
+    QTest::keyClick(NumberBox(), Qt::Key_Home);
+    QTest::keyClick(NumberBox(), Qt::Key_Right);
     Type("a");
-    QCOMPARE(window_->txtNumber->text(), QStringLiteral("1234"));
-    QCOMPARE(window_->txtNumber->cursorPosition(), 1);
+    QCOMPARE(NumberBox()->text(), QStringLiteral("1234"));
+    QCOMPARE(NumberBox()->cursorPosition(), 1);
   }
 
   void overLongPasteIsRefusedWithoutLosingTheBox() {
     Type("101");
     QSignalSpy rejected(window_.data(), &NumberConversionWindow::characterRejected);
-    window_->txtNumber->insert(QString(40000, '0'));
+    NumberBox()->insert(QString(40000, '0'));
     QCOMPARE(rejected.count(), 1);
-    QCOMPARE(window_->txtNumber->text(), QStringLiteral("101"));
-    QCOMPARE(window_->txtDec->text(), QStringLiteral("101"));
+    QCOMPARE(NumberBox()->text(), QStringLiteral("101"));
+    QCOMPARE(Find("txtDec")->text(), QStringLiteral("101"));
     // The longest text the box counts is still welcome.
-    window_->txtNumber->setText(QString(32767 - 3, '0') + "255");
+    NumberBox()->setText(QString(32767 - 3, '0') + "255");
     QCOMPARE(rejected.count(), 1);
-    QCOMPARE(window_->txtHex->text(), QStringLiteral("FF"));
+    QCOMPARE(Find("txtHex")->text(), QStringLiteral("FF"));
   }
 
   void changingSystemEmptiesBoxOnlyWhenItDiffers() {
     Type("255");
     ChooseSystem(0);
-    QCOMPARE(window_->txtNumber->text(), QStringLiteral("255"));
+    QCOMPARE(NumberBox()->text(), QStringLiteral("255"));
     ChooseSystem(1);
-    QVERIFY(window_->txtNumber->text().isEmpty());
+    QVERIFY(NumberBox()->text().isEmpty());
     QCOMPARE(Results(), QStringList({"0", "0", "0", "0"}));
     // From the keyboard, as a user picks it.
     Type("ff");
-    window_->cmbSystem->setFocus();
-    QTest::keyClick(window_->cmbSystem, Qt::Key_Down);
-    QCOMPARE(window_->cmbSystem->currentIndex(), 2);
-    QVERIFY(window_->txtNumber->text().isEmpty());
+    SystemBox()->setFocus();
+    QTest::keyClick(SystemBox(), Qt::Key_Down);
+    QCOMPARE(SystemBox()->currentIndex(), 2);
+    QVERIFY(NumberBox()->text().isEmpty());
   }
 
   void copyButtonsCopyTheirRow_data() {
@@ -180,40 +200,39 @@ class NumberConversionWindowTest : public QObject {
     QFETCH(QString, copied);
     Type("255");
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QCOMPARE(window_->cmdCopyIt[row]->objectName(), QStringLiteral("cmdCopyIt%1").arg(row));
-    QTest::mouseClick(window_->cmdCopyIt[row], Qt::LeftButton);
+    QTest::mouseClick(CopyButton(row), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
   }
 
   void focusOrderAndAccessKeysReachTheResultBoxes() {
-    const QList<QWidget*> expected = {window_->txtNumber,    window_->cmbSystem,    window_->txtHex,
-                                      window_->txtDec,       window_->txtOct,       window_->txtBin,
-                                      window_->cmdCopyIt[0], window_->cmdCopyIt[1], window_->cmdCopyIt[2],
-                                      window_->cmdCopyIt[3], window_->cmdClose,     window_->chkAlwaysOnTop};
-    window_->txtNumber->setFocus();
+    QList<QWidget*> expected = {NumberBox(), SystemBox()};
+    for (QLineEdit* box : ResultBoxes()) expected << box;
+    for (int row = 0; row < 4; ++row) expected << CopyButton(row);
+    expected << Find<QPushButton>("cmdClose") << AlwaysOnTopBox();
+    NumberBox()->setFocus();
     for (qsizetype i = 1; i < expected.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), expected[i]);
     }
-    QCOMPARE(window_->lblInfo[1]->buddy(), window_->txtHex);
-    QCOMPARE(window_->lblInfo[3]->buddy(), window_->txtBin);
+    QCOMPARE(Find<QLabel>("lblInfo1")->buddy(), Find("txtHex"));
+    QCOMPARE(Find<QLabel>("lblInfo3")->buddy(), Find("txtBin"));
     Type("255");
     QTest::keyClick(window_.data(), Qt::Key_B, Qt::AltModifier);
-    QVERIFY(window_->txtBin->hasFocus());
-    QCOMPARE(window_->txtBin->selectedText(), QStringLiteral("11111111"));
+    QVERIFY(Find("txtBin")->hasFocus());
+    QCOMPARE(Find("txtBin")->selectedText(), QStringLiteral("11111111"));
   }
 
   void alwaysOnTopKeepsPlaceAndSize() {
     const QRect before = window_->geometry();
-    window_->chkAlwaysOnTop->click();
+    AlwaysOnTopBox()->click();
     QVERIFY(window_->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(window_->geometry(), before);
-    window_->chkAlwaysOnTop->click();
+    AlwaysOnTopBox()->click();
     QVERIFY(!(window_->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
   }
 
   void closeDeletesTheWindow() {
-    QTest::mouseClick(window_->cmdClose, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("cmdClose"), Qt::LeftButton);
     QTRY_VERIFY(window_.isNull());
     window_ = new NumberConversionWindow(services_);
     window_->show();
@@ -244,14 +263,14 @@ class NumberConversionWindowTest : public QObject {
     QTest::keyClick(&main, Qt::Key_N, Qt::ControlModifier);
     main.findChild<QAction*>("tbNumberSystem")->trigger();
     QCOMPARE(converters().size(), 1);
-    QCOMPARE(window_->txtNumber->text(), QStringLiteral("7"));
+    QCOMPARE(NumberBox()->text(), QStringLiteral("7"));
     // Closed and opened again, it starts afresh.
     window_->close();
     QTRY_VERIFY(window_.isNull());
     main.findChild<QAction*>("mnuNumericalConversion")->trigger();
     QCOMPARE(converters().size(), 1);
     window_ = converters().first();
-    QVERIFY(window_->txtNumber->text().isEmpty());
+    QVERIFY(NumberBox()->text().isEmpty());
   }
 };
 
