@@ -52,12 +52,6 @@ Box BoxOf(const QRect& rect) {
   return {double(rect.x()), double(rect.y()), double(rect.width()), double(rect.height())};
 }
 
-// Moves the window's outer rectangle to `outer`, or as near to it as keeps it on the available area.
-void MoveOnScreen(QWidget& window, const QRect& outer, const QRect& available) {
-  const Box kept = KeepOnArea(BoxOf(outer), BoxOf(available));
-  window.move(static_cast<int>(kept.left), static_cast<int>(kept.top));
-}
-
 // A Wayland compositor places windows itself and never tells a program where they stand: what Qt
 // reports there is no place on screen, and storing it would lose the place a user last had.
 bool WindowPositionsKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }

@@ -4,8 +4,6 @@
 
 #include "settings/settings_merge.h"
 
-class QWidget;
-
 namespace glyphwell {
 
 class MainWindow;
@@ -17,11 +15,6 @@ void RestoreWindowPlacement(MainWindow& window, const StoredSettings& stored);
 void SaveWindowPlacement(MainWindow& window);
 // The WindowPos keys as the window stands, for the save at shutdown.
 std::vector<SettingEntry> PlacementEntries(MainWindow& window);
-
-// The middle of the primary screen along one axis, kept on its available area; a maximised window
-// stays where it is.
-void CenterFormHorizontally(QWidget& window);
-void CenterFormVertically(QWidget& window);
 
 // The options panel's width at the default fonts, and its least width, in twips.
 constexpr int kOptionsPanelTwips = 2985;

@@ -140,7 +140,7 @@ class PlacementTest : public QObject {
     QCOMPARE(window_->List(TableKind::Ascii)->width(), window_->Tables().currentWidget()->width());
   }
 
-  // The documented widths hold at the default fonts; a larger platform font widens the options
+  // The base widths hold at the default fonts; a larger platform font widens the options
   // panel, and the window's least width with it, until no text in the panel is cut.
   void largerFontWidensTheOptionsPanel_data() {
     QTest::addColumn<double>("scale");
@@ -312,14 +312,6 @@ class PlacementTest : public QObject {
     const QPoint corner = window_->frameGeometry().topLeft();
     QVERIFY(SettingsText().contains("XfrmMain=" + QByteArray::number(PixelsToTwips(corner.x())) + "\r\n"));
     QVERIFY(SettingsText().contains("WasMaximizedfrmMain=1\r\n"));
-  }
-
-  void centringFollowsTheScreen() {
-    window_->move(3, 4);
-    CenterFormHorizontally(*window_);
-    QCOMPARE(window_->frameGeometry().topLeft(), QPoint(50, 4));
-    CenterFormVertically(*window_);
-    QCOMPARE(window_->frameGeometry().topLeft(), QPoint(50, (800 - window_->frameGeometry().height()) / 2));
   }
 
   void topmostOnAndOffKeepsPlaceAndSize() {
