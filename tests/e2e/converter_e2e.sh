@@ -12,33 +12,27 @@ run_under_xvfb "$0" "$@"
 prepare_program_folder "$binary"
 
 start_program
-sleep 1
 # No window manager: a click on the table gives the main window the keyboard.
-xdotool mousemove --window "$win" 300 400 click 1
-sleep 0.3
+click_for_keyboard "$win" 300 400 || { echo "a click on the table did not give the main window the keyboard"; exit 1; }
 xdotool key ctrl+n
-conv=$(wait_for_window '^Number System Convertor$' 10)
+conv=$(wait_for_window '^Number System Convertor$' 10) || true
 [ -n "$conv" ] || { echo "Ctrl+N opened no converter"; exit 1; }
-sleep 0.5
+wait_for_focus "$conv" || { echo "the converter did not take the keyboard"; exit 1; }
 
 xdotool type --delay 30 '255'
 # From the number box: list, four result boxes, then the first Copy button (hexadecimal).
 xdotool key --delay 30 Tab Tab Tab Tab Tab Tab space
-sleep 0.3
-copied=$(xclip -selection clipboard -o)
-[ "$copied" = "FF" ] || { echo "Copy of the hexadecimal row gave '$copied'"; exit 1; }
+wait_until 5 clipboard_is FF || { echo "Copy of the hexadecimal row gave '$(clipboard)'"; exit 1; }
 import -window root "$out/e2e_converter.png"
 echo "screenshot: $out/e2e_converter.png"
 
 # A second Ctrl+N from the main window opens no second converter. The click goes to the table's
 # bottom left corner, out from under the converter centred on the screen.
 eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove --window "$win" 30 $((HEIGHT - 30)) click 1
-sleep 0.3
-[ "$(xdotool getwindowfocus)" != "$conv" ] || { echo "the converter covers the main window's table"; exit 1; }
-sleep 0.3
+click_for_keyboard "$win" 30 $((HEIGHT - 30)) || { echo "the converter covers the main window's table"; exit 1; }
 xdotool key ctrl+n
-sleep 0.5
+# The converter coming forward takes the keyboard; a second one would take it instead.
+wait_for_focus "$conv" || true
 count=$(xdotool search --onlyvisible --name '^Number System Convertor$' | wc -l)
 [ "$count" -eq 1 ] || { echo "$count converters open after a second Ctrl+N"; exit 1; }
 [ "$(xdotool getwindowfocus)" = "$conv" ] || { echo "a second Ctrl+N did not bring the converter forward"; exit 1; }

@@ -16,25 +16,22 @@ shot() { import -window root "$out/e2e_export_$1.png"; }
 
 
 start_program
-sleep 1
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
 
 # The virtual-key tab by its access key, then File, "Export Table.." by mouse and access key.
 xdotool key alt+v
-sleep 0.5
-xdotool mousemove --window "$win" 20 8 click 1
-sleep 0.5
+open_menu "$win" 20 "$pid" || { shot failed; echo "the File menu did not open"; exit 1; }
 xdotool key e
 dialog=$(wait_for_window '^Export Table to File$') || true
 [ -n "$dialog" ] || { shot failed; echo "export dialog never appeared"; exit 1; }
-sleep 0.5
+wait_for_focus "$dialog" || { shot failed; echo "the export dialog did not take the keyboard"; exit 1; }
 
 # The focus starts on "HTML Format"; the arrow key moves to "TXT Format", Space chooses it. Then Export.
 xdotool key Down space
 xdotool key alt+x
 save=$(wait_for_window '^Save As$') || true
 [ -n "$save" ] || { shot failed; echo "save dialog never appeared"; exit 1; }
-sleep 0.5
+wait_for_focus "$save" || { shot failed; echo "the save dialog did not take the keyboard"; exit 1; }
 xdotool key ctrl+a
 xdotool type --delay 20 "$target"
 xdotool key Return
@@ -42,11 +39,10 @@ xdotool key Return
 # "Do you want to open this file?": No.
 question=$(wait_for_window '^Glyphwell$') || true
 [ -n "$question" ] || { shot failed; echo "no message after the export"; exit 1; }
-sleep 0.3
+wait_for_focus "$question" || { shot failed; echo "the message after the export did not take the keyboard"; exit 1; }
 shot question
 xdotool key alt+n
-sleep 0.5
-if xdotool search --onlyvisible --name '^Export Table to File$' >/dev/null; then
+if ! wait_for_no_window '^Export Table to File$' 5; then
   shot failed
   echo "the export dialog stayed open after the export"
   exit 1

@@ -24,16 +24,19 @@ fail() { fail_with_screenshot screen_reader "FAIL: $*"; }
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 bus=$!
 trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; kill $bus 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
+# The launcher takes its name on the session bus once the accessibility bus runs.
+bus_named() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+wait_until 10 bus_named || fail "the accessibility bus did not start"
 # As when a screen reader is running: Qt then serves the accessibility bus.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_program
-sleep 1
 reader main || fail "the main window as a screen reader hears it"
 
-xdotool mousemove --window "$win" 300 400 click 1
-sleep 0.3
+click_for_keyboard "$win" 300 400 || fail "a click on the table did not give the main window the keyboard"
 xdotool key F3
 xdotool type --delay 50 'z'
 reader selected 122 z 7A 172 1111010 "Small Letter z" || fail "the row found for z"

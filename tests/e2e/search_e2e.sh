@@ -11,24 +11,17 @@ run_under_xvfb "$0" "$@"
 
 prepare_program_folder "$binary"   # a folder of its own: default settings, the ASCII table on show
 
-clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
 expect_clipboard() {
-  local want=$1 what=$2 got
-  for _ in $(seq 20); do
-    got=$(clipboard)
-    [ "$got" = "$want" ] && return 0
-    sleep 0.1
-  done
-  echo "$what: clipboard holds '$got', expected '$want'"
+  local want=$1 what=$2
+  wait_until 5 clipboard_is "$want" && return 0
+  echo "$what: clipboard holds '$(clipboard)', expected '$want'"
   import -window root "$out/e2e_search_failed.png"
   exit 1
 }
 
 start_program
-sleep 1
 # No window manager: a click on the table gives the main window the keyboard.
-xdotool mousemove --window "$win" 300 400 click 1
-sleep 0.3
+click_for_keyboard "$win" 300 400 || { echo "a click on the table did not give the main window the keyboard"; exit 1; }
 
 # F3 takes the focus to the character search; the typed character finds its row.
 xdotool key F3
@@ -39,14 +32,13 @@ expect_clipboard 126 "typing ~ over it"
 import -window root "$out/e2e_search_ascii.png"
 
 # The virtual-key table, then keys pressed in its search box.
+# The program takes the keys in the order they come, each fully before the next: the tab has
+# switched and the box has the focus by the time the next key arrives.
 xdotool key alt+v
-sleep 0.5
 xdotool key F3
-sleep 0.2
 xdotool key F5
 expect_clipboard VK_F5 "F5 in the key search"
 xdotool keydown shift
-sleep 0.2
 xdotool key 1
 expect_clipboard VK_1 "Shift+1 in the key search"
 xdotool keyup shift
@@ -58,7 +50,6 @@ expect_clipboard VK_MULTIPLY "the keypad's * in the key search"
 xdotool key alt
 expect_clipboard VK_MENU "Alt in the key search"
 xdotool key Escape
-sleep 0.2
 xdotool key Menu
 expect_clipboard VK_APPS "the Menu key in the key search"
 xdotool key F5
@@ -68,12 +59,16 @@ import -window root "$out/e2e_search_keys.png"
 # Down in the key list moves its selection and searches nothing, though the window sends the
 # focus to the key box before the key comes up.
 xdotool mousemove --window "$win" 100 300 click 1
-sleep 0.5
+# The click copies the row it selects: the clipboard shows it unless that is F5's row again.
+wait_until 5 not clipboard_is VK_F5 || true
 clicked=$(clipboard)
 xdotool key Down
-sleep 0.5
+# The File menu opens only after the program is through with the key and its release, so by then
+# the clipboard holds whatever the release did.
+open_menu "$win" 20 "$pid" || { echo "the File menu did not open"; exit 1; }
 [ "$(clipboard)" != VK_DOWN ] || { echo "Down in the key list searched for VK_DOWN (clicked row: $clicked)"; exit 1; }
 echo "screenshots: $out/e2e_search_ascii.png $out/e2e_search_keys.png"
 
-exit_via_file_menu "$win" "$pid" || { echo "the program did not end on File, Exit"; exit 1; }
+xdotool key x
+wait_for_exit "$pid" || { echo "the program did not end on File, Exit"; exit 1; }
 pid=
