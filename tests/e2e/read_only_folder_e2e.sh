@@ -54,21 +54,22 @@ launch_as_user() {  # sets $pid
   pid=$!
 }
 
-launch_as_user
-await_main_window
-sleep 1
+start_as_user() {  # sets $pid and $win
+  launch_as_user
+  await_main_window
+  await_splash_gone
+}
+
+start_as_user
 
 # The virtual-key table, a row further down, Copy On Select off by the Options menu's access key,
 # and the window moved.
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+# The program takes each key and click in turn, and the click on File, Exit only after the move.
 xdotool key alt+v
-sleep 0.5
 xdotool mousemove --window "$win" 300 300 click 1
-sleep 0.3
 xdotool key alt+o c
-sleep 0.3
-xdotool windowmove "$win" 140 20
-sleep 0.5
+xdotool windowmove --sync "$win" 140 20
 place=$(window_place "$win")
 import -window root "$out/e2e_read_only_folder.png"
 exit_via_file_menu "$win" "$pid" || fail "the program did not end on File, Exit"
@@ -87,10 +88,9 @@ first=$(cat "$ini")
 
 # The second start reads it all back: the window stands where it was left, and saving again
 # changes nothing.
-launch_as_user
-await_main_window
-sleep 1
-[ "$(window_place "$win")" = "$place" ] || fail "the window came back at $(window_place "$win") instead of $place"
+start_as_user
+placed_as_left() { [ "$(window_place "$win")" = "$place" ]; }
+wait_until 5 placed_as_left || fail "the window came back at $(window_place "$win") instead of $place"
 exit_via_file_menu "$win" "$pid" || fail "the program did not end on File, Exit"
 pid=
 [ "$(cat "$ini")" = "$first" ] || { diff <(echo "$first") "$ini" || true; fail "the second run did not keep every option"; }
@@ -101,19 +101,16 @@ echo "every option came back from a read-only folder"
 if [ "$(id -u)" -eq 0 ]; then rm "$ini"; else chmod 755 "$work"; rm "$ini"; chmod 555 "$work"; fi
 launch_as_user
 await_main_window
-sleep 1
-[ -z "$(xdotool search --onlyvisible --name '^Glyphwell$' 2>/dev/null)" ] || fail "a message box came up at start"
+# The splash closes by itself; a message box, titled the same, would stay.
+wait_for_no_window '^Glyphwell$' 10 || fail "a message box came up at start"
 [ -f "$user_ini" ] || fail "no default file in the user's configuration folder"
 xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
 xdotool key alt+t
-sleep 0.5
 exit_via_file_menu "$win" "$pid" || fail "the program did not end on File, Exit"
 pid=
 [ "$(ls -A "$work")" = "glyphwell" ] || fail "files beside the program: $(ls -A "$work")"
 grep -q $'^OpenedTable=2\r$' "$user_ini" || fail "the opened table was not saved in $user_ini"
-launch_as_user
-await_main_window
-sleep 1
+start_as_user
 exit_via_file_menu "$win" "$pid" || fail "the program did not end on File, Exit"
 pid=
 grep -q $'^OpenedTable=2\r$' "$user_ini" || fail "the opened table did not come back from $user_ini"

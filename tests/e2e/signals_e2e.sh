@@ -18,25 +18,23 @@ setting() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
 round() {  # signal, x, y, dialog menu keys ("" for none)
   local signal=$1 x=$2 y=$3 dialog=$4 copy_on_select status
   start_program
-  sleep 1
   copy_on_select=$(setting AutoCopy)
-  # Options, Copy On Select flips the switch; the new value is stored only on the way out.
-  xdotool mousemove --window "$win" 70 8 click 1
-  sleep 0.4
-  xdotool key c
-  sleep 0.3
+  # The move comes first: the program takes the click on the menu bar after it, so the menu
+  # opening shows the program knows where its window now stands.
   xdotool windowmove --sync "$win" "$x" "$y"
-  sleep 0.4
+  # Options, Copy On Select flips the switch; the new value is stored only on the way out. The menu
+  # closes once the switch has flipped.
+  open_menu "$win" 70 "$pid" || fail "the Options menu did not open"
+  xdotool key c
+  wait_until 5 not menu_open "$pid" || fail "Copy On Select did not close the Options menu"
   if [ -n "$dialog" ]; then
-    xdotool mousemove --window "$win" 20 8 click 1
-    sleep 0.4
+    open_menu "$win" 20 "$pid" || fail "the File menu did not open"
     xdotool key "$dialog"
     wait_for_window "^Export Table to File\$" 10 >/dev/null || fail "the export dialog did not open"
   fi
   kill "-$signal" "$pid"
   status=0
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "SIG$signal did not end the program"
+  wait_until 5 process_gone "$pid" || fail "SIG$signal did not end the program"
   wait "$pid" || status=$?
   pid=
   [ "$status" = 0 ] || fail "SIG$signal ended the program with status $status"
