@@ -125,6 +125,25 @@ exit_via_file_menu() {  # window id, process id
   wait_for_exit "$2"
 }
 
+# A system tray (an XEmbed tray host in a panel, by default a small one at the bottom right) and a
+# window manager for the program to hide in, gone with the script. The panel comes first: mapped
+# while openbox starts, it may never be shown; openbox takes it over once it runs, and lists it
+# among its clients only when its start-up is through. Sets $wm and $tray.
+start_desktop() {  # trayer options
+  [ $# -gt 0 ] || set -- --edge bottom --align right --widthtype pixel --width 100 --height 32
+  trap 'kill ${wm:-} ${tray:-} 2>/dev/null || true; if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
+  trayer "$@" >/dev/null 2>&1 &
+  tray=$!
+  local panel
+  panel=$(wait_for_window '^panel$' 10) || { echo "the tray did not start"; exit 1; }
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  wait_until 10 managed_by_window_manager "$panel" || { echo "the window manager did not start"; exit 1; }
+}
+managed_by_window_manager() {  # window id
+  xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qw "$(printf '0x%x' "$1")"
+}
+
 # A fresh program folder ($work) with its own copy of the binary, so its settings.ini starts from
 # nothing; on exit the folder goes, and so does a program still running from it ($pid).
 prepare_program_folder() {  # binary

@@ -20,25 +20,19 @@ done
 prepare_program_folder "$binary"
 fail() { fail_with_screenshot hidpi "FAIL: $*"; }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-trayer --edge bottom --align right --widthtype pixel --width 200 --height 60 --SetDockType true \
-  --SetPartialStrut true >/dev/null 2>&1 &
-panel=$!
-trap 'kill $wm $panel 2>/dev/null || true
-  if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"' EXIT
+start_desktop --edge bottom --align right --widthtype pixel --width 200 --height 60 --SetDockType true \
+  --SetPartialStrut true
 
 # What the window manager leaves to windows, in screen pixels: "left top width height".
 work_area() {
   xprop -root _NET_WORKAREA 2>/dev/null | grep -oE '[0-9]+, [0-9]+, [0-9]+, [0-9]+' | head -n 1 | tr -d ,
 }
-area=
-for _ in $(seq 100); do
+panel_took_room() {  # sets $area
   area=$(work_area || true)
-  if [ -n "$area" ] && [ "$(cut -d' ' -f4 <<<"$area")" -lt 1080 ]; then break; fi
-  sleep 0.1
-done
+  [ -n "$area" ] && [ "$(cut -d' ' -f4 <<<"$area")" -lt 1080 ]
+}
+area=
+wait_until 10 panel_took_room || true
 read -r area_left area_top area_width area_height <<<"${area:-0 0 0 0}"
 if [ "$area_height" -le 0 ] || [ "$area_height" -ge 1080 ]; then
   echo "SKIP: the panel took no room from the screen"
@@ -72,6 +66,14 @@ on_area() {  # "left top right bottom"
     [ "$bottom" -le "$area_bottom" ]
 }
 
+# Whether the window manager has framed the window, the frame ($frame) lies on the work area, and
+# the window is maximised or not as asked.
+framed_on_area() {  # "maximised" or "normal"
+  frame=$(frame_of "$win" || true)
+  [ -n "$frame" ] && on_area "$frame" || return 1
+  if [ "$1" = maximised ]; then maximized "$win"; else ! maximized "$win"; fi
+}
+
 # Starts the program with the given WindowPos keys and waits until its frame lies on the work area;
 # fails with where the frame stood when it never does.
 start_and_check() {  # name, WindowPos lines
@@ -82,11 +84,7 @@ start_and_check() {  # name, WindowPos lines
   await_main_window
   if [ "$name" = maximised ]; then
     # Maximised, the window takes the work area and no more: the least size leaves it room.
-    for _ in $(seq 100); do
-      frame=$(frame_of "$win" || true)
-      if [ -n "$frame" ] && maximized "$win" && on_area "$frame"; then break; fi
-      sleep 0.1
-    done
+    wait_until 10 framed_on_area maximised || true
     import -window root "$out/e2e_hidpi_maximised_at_start.png"
     maximized "$win" || fail "$name: the window did not start maximised"
     on_area "$frame" || fail "$name: maximised, the frame $frame is not on the work area"
@@ -94,11 +92,7 @@ start_and_check() {  # name, WindowPos lines
     # of the screen's top row, where the maximised window's title bar is.
     xdotool mousemove 960 5 click --repeat 2 --delay 100 1
   fi
-  for _ in $(seq 100); do
-    frame=$(frame_of "$win" || true)
-    if [ -n "$frame" ] && on_area "$frame" && ! maximized "$win"; then break; fi
-    sleep 0.1
-  done
+  wait_until 10 framed_on_area normal || true
   import -window root "$out/e2e_hidpi_$name.png"
   echo "$name: frame (left top right bottom) $frame on the work area $area_left $area_top $area_right $area_bottom;" \
     "screenshot: $out/e2e_hidpi_$name.png"

@@ -22,14 +22,23 @@ stop_with_sigterm() {
   pid=
 }
 
-# The message box is titled with the program's name alone; the main window adds its version.
+# The message box is titled with the program's name alone, as the splash beside it is; the main
+# window adds its version.
+message_box() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Glyphwell$' 2>/dev/null); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG && { echo "$id"; return 0; }
+  done
+  return 1
+}
 expect_one_message_then_window() {  # what
   local box
-  box=$(wait_for_window '^Glyphwell$' 10) || fail "$1: no message"
-  xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+  box=$(wait_until 10 message_box) || fail "$1: no message"
+  wait_for_focus "$box" || fail "$1: the message did not take the keyboard"
+  xdotool key Return
   await_main_window
-  sleep 1
-  if xdotool search --onlyvisible --name '^Glyphwell$' >/dev/null 2>&1; then fail "$1: a second message"; fi
+  # The splash closes by itself; a second message, titled the same, would stay.
+  wait_for_no_window '^Glyphwell$' 10 || fail "$1: a second message"
   kill -0 "$pid" 2>/dev/null || fail "$1: the program ended"
 }
 
@@ -58,7 +67,7 @@ stop_with_sigterm
 rm -f "$ini" "$user_ini"
 mkdir "$ini"
 launch_program
-wait_for_window '^Glyphwell$' 10 >/dev/null || fail "settings.ini as a folder: no message"
+wait_until 10 message_box >/dev/null || fail "settings.ini as a folder: no message"
 kill -TERM "$pid"
 wait_for_exit "$pid" || fail "SIGTERM during the start-up message did not end the program"
 wait "$pid" 2>/dev/null && status=0 || status=$?
@@ -69,38 +78,32 @@ grep -q "^XfrmMain=" "$user_ini" || fail "SIGTERM during the start-up message sa
 rmdir "$ini"
 
 # A second start brings the running copy forward, from the tray or minimised, and ends.
-openbox >/dev/null 2>&1 &
-wm=$!
-trayer --edge bottom --align right --widthtype pixel --width 100 --height 32 >/dev/null 2>&1 &
-tray=$!
-trap 'kill $wm $tray 2>/dev/null || true; if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-sleep 1
+start_desktop
 shown() { xdotool search --onlyvisible --name '^Glyphwell 1\.0$' 2>/dev/null | wc -l; }
+hidden() { [ "$(shown)" -eq 0 ]; }
+forward() { [ "$(shown)" -eq 1 ] && [ "$(xprop -id "$win" WM_STATE 2>/dev/null | awk '/window state/ {print $3}')" = Normal ]; }
 start_again_and_expect_forward() {  # how the first copy waits
   "$work/glyphwell" &
   local second=$! status=0
   wait_for_exit "$second" || fail "the second start did not end ($1)"
   wait "$second" 2>/dev/null || status=$?
   [ "$status" -eq 0 ] || fail "the second start ended with $status ($1)"
-  for _ in $(seq 50); do
-    [ "$(shown)" -eq 1 ] && [ "$(xprop -id "$win" WM_STATE 2>/dev/null | awk '/window state/ {print $3}')" = Normal ] && return 0
-    sleep 0.1
-  done
-  fail "the running copy did not come forward ($1)"
+  wait_until 5 forward || fail "the running copy did not come forward ($1)"
 }
 start_program
 xdotool windowactivate --sync "$win"
 xdotool key alt+f
-sleep 0.5
+await_menu "$pid" || fail "Alt+F opened no File menu"
 xdotool key h
-for _ in $(seq 50); do [ "$(shown)" -eq 0 ] && break; sleep 0.1; done
-[ "$(shown)" -eq 0 ] || fail "File, Hide to System Tray left the window shown"
+wait_until 5 hidden || fail "File, Hide to System Tray left the window shown"
 start_again_and_expect_forward "in the tray"
 xdotool windowminimize --sync "$win"
 start_again_and_expect_forward "minimised"
 # A pipe whose reader went away is an export error, never the end of the program.
 kill -PIPE "$pid"
-sleep 0.5
+# A menu that opens for a click sent after the signal shows the program went on past it.
+open_menu "$win" 20 "$pid" || fail "SIGPIPE ended the program"
+xdotool key Escape
 kill -0 "$pid" 2>/dev/null || fail "SIGPIPE ended the program"
 stop_with_sigterm
 

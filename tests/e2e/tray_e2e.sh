@@ -13,15 +13,8 @@ prepare_program_folder "$binary"
 
 fail() { fail_with_screenshot tray "FAIL: $*"; }
 
-openbox >/dev/null 2>&1 &
-wm=$!
-trayer --edge bottom --align right --widthtype pixel --width 100 --height 32 >/dev/null 2>&1 &
-tray=$!
-trap 'kill $wm $tray 2>/dev/null || true; if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
-sleep 1
-
+start_desktop
 start_program
-sleep 1
 
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended ($1)"; }
 shown() { xdotool search --onlyvisible --name '^Glyphwell 1\.0$' >/dev/null 2>&1; }
@@ -39,20 +32,16 @@ tray_icon() {
   done
   return 1
 }
-await() {  # condition, what
-  for _ in $(seq 30); do
-    if "$1"; then return 0; fi
-    sleep 0.1
-  done
-  fail "$2"
-}
+await() { wait_until 5 "$1" || fail "$2"; }  # condition, what
 hidden() { ! shown; }
 has_icon() { tray_icon >/dev/null; }
 no_icon() { ! has_icon; }
+restored_or_ended() { shown || ! kill -0 "$pid" 2>/dev/null; }
+# The icon's tooltip: a shown window of the program's other than the icon and the main window.
+tooltip_shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qvx -e "$((icon))" -e "$win"; }
 
 hide_to_tray() {
-  xdotool mousemove --window "$win" 20 8 click 1
-  sleep 0.5
+  open_menu "$win" 20 "$pid" || fail "the File menu did not open"
   xdotool key h
   await hidden "File, Hide To System Tray left the window on screen"
   await has_icon "no icon in the tray"
@@ -61,16 +50,20 @@ hide_to_tray() {
 
 for button in 3 1; do
   hide_to_tray
-  # Moving over the icon and the middle button leave the program in the tray.
-  xdotool mousemove --window "$icon" 5 5
-  sleep 0.3
+  # Moving over the icon and the middle button leave the program in the tray. The icon's tooltip
+  # comes only after the program has dealt with the pointer's moves and clicks before it: a click
+  # takes it away, a move within the icon brings it back.
+  xdotool mousemove --window "$icon" 5 5 mousemove --window "$icon" 6 6
+  wait_until 5 tooltip_shown || true
   xdotool click 2
-  sleep 0.5
+  wait_until 5 not tooltip_shown || true
+  xdotool mousemove --window "$icon" 5 5
+  wait_until 5 tooltip_shown || true
   alive "middle button on the tray icon"
   shown && fail "the middle button brought the window back"
   import -window root "$out/e2e_tray_hidden.png" 2>/dev/null || true
   xdotool mousemove --window "$icon" 8 8 click "$button"
-  sleep 0.5
+  wait_until 5 restored_or_ended || true
   alive "button $button on the tray icon"
   await shown "button $button on the tray icon did not bring the window back"
   await no_icon "the icon stayed in the tray after button $button"
