@@ -29,30 +29,20 @@ weston --backend=x11-backend.so --socket=glyphwell-e2e --width=1200 --height=760
   --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
 compositor=$!
 trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; kill $compositor 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/glyphwell-e2e" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/glyphwell-e2e" ] || skip "weston did not start: $(tail -n 3 "$work/weston.log")"
+wait_until 10 test -S "$XDG_RUNTIME_DIR/glyphwell-e2e" || skip "weston did not start: $(tail -n 3 "$work/weston.log")"
 export WAYLAND_DISPLAY=glyphwell-e2e
 export QT_QPA_PLATFORM=wayland
 
-clipboard() { wl-paste --no-newline 2>/dev/null || true; }
+wayland_clipboard() { wl-paste --no-newline 2>/dev/null || true; }
+wayland_clipboard_is() { [ "$(wayland_clipboard)" = "$1" ]; }
 expect_clipboard() {
-  local want=$1 what=$2 got
-  for _ in $(seq 30); do
-    got=$(clipboard)
-    [ "$got" = "$want" ] && return 0
-    sleep 0.1
-  done
-  fail "$what: clipboard holds '$got', expected '$want'"
+  local want=$1 what=$2
+  wait_until 5 wayland_clipboard_is "$want" || fail "$what: clipboard holds '$(wayland_clipboard)', expected '$want'"
 }
 setting() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
 # Weston's own X window takes the keys; it passes them to the focused Wayland window.
-compositor_window=
-for _ in $(seq 100); do
-  compositor_window=$(xwininfo -root -children | grep -oE '0x[0-9a-f]+ "Weston Compositor' | cut -d' ' -f1 || true)
-  [ -n "$compositor_window" ] && break
-  sleep 0.1
-done
-[ -n "$compositor_window" ] || skip "weston opened no window: $(tail -n 3 "$work/weston.log")"
+weston_window() { xwininfo -root -children | grep -oE '0x[0-9a-f]+ "Weston Compositor' | cut -d' ' -f1; }
+compositor_window=$(wait_until 10 weston_window) || skip "weston opened no window: $(tail -n 3 "$work/weston.log")"
 
 # Weston moves its own pointer by the X pointer's relative motion and puts it in an absolute place
 # only when the X pointer enters its window. Its window opens under the pointer, so no entry comes
@@ -62,20 +52,43 @@ done
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 outside_compositor=("$((screen_width - 1))" "$((screen_height - 1))")
 
+# No X tool sees into the compositor: what it does with the program's windows is read from the
+# program's side of the Wayland conversation, which WAYLAND_DEBUG writes to its error output
+# beside the program's own messages.
+log="$work/program.log"
+program_messages() { grep -av '^\[ *[0-9.]*\] ' "$log" || true; }
+log_count() { grep -ac -- "$1" "$log" || true; }  # lines matching the pattern
+log_grew() { [ "$(log_count "$1")" -gt "$2" ]; }  # pattern, the count before
+# The program has the keyboard: the last keyboard focus event it had is an entry.
+has_keyboard() { grep -aoE '\] wl_keyboard@[0-9]+\.(enter|leave)\(' "$log" | tail -n 1 | grep -q enter; }
+# The splash, the window titled with the name alone, has gone.
+splash_closed() {
+  local splash
+  splash=$(grep -aoE 'xdg_toplevel@[0-9]+\.set_title\("Glyphwell"\)' "$log" | head -n 1 | grep -oE '@[0-9]+') &&
+    grep -aq "xdg_toplevel$splash\.destroy(" "$log"
+}
+splash_closed_or_ended() { splash_closed || ! kill -0 "$pid" 2>/dev/null; }
+minimised() { grep -aq 'xdg_toplevel@[0-9]*\.set_minimized(' "$log"; }
+# What the log holds for a menu the compositor has placed, and for each copy to the clipboard.
+menu_shown='] xdg_popup@[0-9]*\.configure('
+copied='set_selection('
+
 # wl-paste takes the keyboard for a moment to read the clipboard; a click gives it back. The
 # compositor places the window anywhere, but always over the middle of its screen.
 give_keyboard_to_program() {
   xdotool mousemove --sync "${outside_compositor[@]}"
   xdotool mousemove --sync --window "$compositor_window" 600 400 click 1
-  sleep 0.5
+  wait_until 5 has_keyboard || fail "a click on the window did not give the program the keyboard"
 }
 
+# Start-up is over once the splash has closed over the main window.
 start_wayland_program() {
-  "$work/glyphwell" 2>"$work/program.log" &
+  : >"$log"  # before the first look into it
+  WAYLAND_DEBUG=client "$work/glyphwell" 2>"$log" &
   pid=$!
-  for _ in $(seq 100); do [ -f "$ini" ] && break; sleep 0.1; done
-  sleep 2
-  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up: $(tail -n 3 "$work/program.log")"
+  wait_until 30 splash_closed_or_ended || true
+  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up: $(program_messages | tail -n 3)"
+  splash_closed || fail "the splash stayed after start-up"
   give_keyboard_to_program
 }
 
@@ -92,27 +105,36 @@ printf '[WindowPos]\r\nXfrmMain=1950\r\nYfrmMain=1350\r\nWasMaximizedfrmMain=0\r
 # Without Copy On Select, the clicks that give the keyboard back leave the clipboard alone.
 sed -i 's/^AutoCopy=1\r$/AutoCopy=0\r/' "$ini"
 
+# The compositor hands the keys on in the order they come, and the program takes each fully before
+# the next.
 start_wayland_program
 xdotool key F3
-sleep 0.3
 xdotool type --delay 80 'z'
 expect_clipboard 122 "typing z into the ASCII search"
 give_keyboard_to_program
 xdotool key alt+v
-sleep 0.5
+# F3 in the key list also looks its own key up, a moment later, and copies that row. F5 waits for
+# that copy: two copies close together race the compositor's keeper of the clipboard, which may
+# then leave it empty.
+copies=$(log_count "$copied")
 xdotool key F3
-sleep 0.3
+wait_until 5 log_grew "$copied" "$copies" || true
 xdotool key F5
 expect_clipboard VK_F5 "F5 in the key search"
 import -window root "$out/e2e_wayland.png" 2>/dev/null || true
 give_keyboard_to_program
 
 # No tray on this desktop: hiding to the tray minimises, and the program goes on running.
-xdotool key alt+f
-sleep 0.5
+# Alt+F held until its menu stands: the compositor lets a menu take the keyboard only for the latest
+# key pressed or let go, and a busy program may ask after the keys have come up again.
+menus=$(log_count "$menu_shown")
+xdotool keydown alt keydown f
+wait_until 5 log_grew "$menu_shown" "$menus" || fail "Alt+F opened no File menu"
+xdotool keyup f keyup alt
 xdotool key h
-sleep 1
+wait_until 5 minimised || true
 kill -0 "$pid" 2>/dev/null || fail "Hide to System Tray ended the program"
+minimised || fail "Hide to System Tray did not minimise the window"
 
 stop_with_sigterm
 [ "$(setting XfrmMain)" = 1950 ] || fail "XfrmMain became $(setting XfrmMain)"
