@@ -32,6 +32,7 @@
 #include "export/export_table_dialog.h"
 #include "settings/settings.h"
 #include "tables/table_list.h"
+#include "support/controls.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -188,12 +189,13 @@ void ExportWholeTable(benchmark::State& state, bool html) {
   const QString path = TheProgram().folder.filePath(html ? QStringLiteral("export.html") : QStringLiteral("export.txt"));
   TheProgram().services.saveAnswer = path;
   ExportTableDialog dialog(Window().State(), Window().CategoryBoxes(), &Window());
-  (html ? dialog.optHTML : dialog.optTXT)->setChecked(true);
-  dialog.cmbTableType->setCurrentIndex(table);
-  dialog.optWholeTable->setChecked(true);
+  Control<QRadioButton>(&dialog, html ? "optHTML" : "optTXT")->setChecked(true);
+  Control<QComboBox>(&dialog, "cmbTableType")->setCurrentIndex(table);
+  Control<QRadioButton>(&dialog, "optWholeTable")->setChecked(true);
+  QPushButton* exportButton = Control<QPushButton>(&dialog, "cmdExport");
   const std::size_t before = TheProgram().services.messages.size();
   for (auto _ : state) {
-    dialog.ExportTable();
+    exportButton->click();
     Settle();
   }
   // Each export asks once whether to open the file; anything more is an error.

@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 #include <sstream>
+#include <utility>
 
 #include "export/export_file.h"
 #include "services/app_state.h"
 #include "services/path_text.h"
 #include "tables/categories.h"
-#include "tables/category_panel.h"
 
 namespace glyphwell {
 
@@ -52,11 +52,11 @@ QString ExportFolder(const AppState& state) {
 
 }  // namespace
 
-ExportTableDialog::ExportTableDialog(AppState& state, const CategoryPanel& categories, QWidget* parent)
+ExportTableDialog::ExportTableDialog(AppState& state, std::function<BoxStates()> boxStates, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       state_(state),
-      categories_(categories) {
+      boxStates_(std::move(boxStates)) {
   setObjectName("frmExportTable");
   setWindowTitle(tr("Export Table to File"));
   setModal(true);
@@ -65,18 +65,18 @@ ExportTableDialog::ExportTableDialog(AppState& state, const CategoryPanel& categ
   top->addWidget(CreateOutputFrame());
   top->addWidget(CreateTableFrame());
 
-  cmdExport = new QPushButton(tr("E&xport "), this);
-  cmdExport->setObjectName("cmdExport");
-  cmdCancel = new QPushButton(tr("&Cancel"), this);
-  cmdCancel->setObjectName("cmdCancel");
+  exportButton_ = new QPushButton(tr("E&xport "), this);
+  exportButton_->setObjectName("cmdExport");
+  cancelButton_ = new QPushButton(tr("&Cancel"), this);
+  cancelButton_->setObjectName("cmdCancel");
   // No default button: Enter on a box or an option must not start an export. A dialog makes its
   // first auto-default button the default when shown, so neither button is one; Enter on a
   // focused button still presses it (keyPressEvent).
-  for (QPushButton* button : {cmdExport, cmdCancel}) button->setAutoDefault(false);
+  for (QPushButton* button : {exportButton_, cancelButton_}) button->setAutoDefault(false);
   auto* buttons = new QVBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(cmdExport);
-  buttons->addWidget(cmdCancel);
+  buttons->addWidget(exportButton_);
+  buttons->addWidget(cancelButton_);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(CreateRangeFrame(), 1);
   bottom->addLayout(buttons);
@@ -88,15 +88,15 @@ ExportTableDialog::ExportTableDialog(AppState& state, const CategoryPanel& categ
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   SetFocusOrder();
-  connect(cmdExport, &QPushButton::clicked, this, &ExportTableDialog::ExportTable);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmbTableType, &QComboBox::currentIndexChanged, this, &ExportTableDialog::UpdateColumnChoices);
+  connect(exportButton_, &QPushButton::clicked, this, &ExportTableDialog::ExportTable);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(tableTypeBox_, &QComboBox::currentIndexChanged, this, &ExportTableDialog::UpdateColumnChoices);
 
   // Every opening starts from the table on show.
   const TableKind opened = state_.OpenedTable;
-  if (IsTableKind(static_cast<int>(opened))) cmbTableType->setCurrentIndex(static_cast<int>(opened) - 1);
+  if (IsTableKind(static_cast<int>(opened))) tableTypeBox_->setCurrentIndex(static_cast<int>(opened) - 1);
   UpdateColumnChoices();
-  optHTML->setFocus();
+  htmlOption_->setFocus();
 }
 
 void ExportTableDialog::keyPressEvent(QKeyEvent* event) {
@@ -109,96 +109,96 @@ void ExportTableDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 QGroupBox* ExportTableDialog::CreateOutputFrame() {
-  fraOutPut = new QGroupBox(tr("&Output"), this);
-  fraOutPut->setObjectName("fraOutPut");
-  optHTML = AddOption(fraOutPut, tr("&HTML Format"), "optHTML");
-  optTXT = AddOption(fraOutPut, tr("&TXT Format"), "optTXT");
-  auto* layout = new QVBoxLayout(fraOutPut);
-  layout->addWidget(optHTML);
-  layout->addWidget(optTXT);
-  return fraOutPut;
+  outputFrame_ = new QGroupBox(tr("&Output"), this);
+  outputFrame_->setObjectName("fraOutPut");
+  htmlOption_ = AddOption(outputFrame_, tr("&HTML Format"), "optHTML");
+  textOption_ = AddOption(outputFrame_, tr("&TXT Format"), "optTXT");
+  auto* layout = new QVBoxLayout(outputFrame_);
+  layout->addWidget(htmlOption_);
+  layout->addWidget(textOption_);
+  return outputFrame_;
 }
 
 QGroupBox* ExportTableDialog::CreateTableFrame() {
-  fraTable = new QGroupBox(tr("&Table Type"), this);
-  fraTable->setObjectName("fraTable");
-  cmbTableType = new QComboBox(fraTable);
-  cmbTableType->setObjectName("cmbTableType");
-  cmbTableType->setAccessibleName(tr("Table Type"));  // not its value, which is all Qt would say
+  tableFrame_ = new QGroupBox(tr("&Table Type"), this);
+  tableFrame_->setObjectName("fraTable");
+  tableTypeBox_ = new QComboBox(tableFrame_);
+  tableTypeBox_->setObjectName("cmbTableType");
+  tableTypeBox_->setAccessibleName(tr("Table Type"));  // not its value, which is all Qt would say
   for (int index = 0; index < 3; ++index) {
     const std::string_view title = ExportTableTitle(index);
-    cmbTableType->addItem(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
+    tableTypeBox_->addItem(QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
   }
-  auto* layout = new QVBoxLayout(fraTable);
-  layout->addWidget(cmbTableType);
+  auto* layout = new QVBoxLayout(tableFrame_);
+  layout->addWidget(tableTypeBox_);
   layout->addStretch(1);
-  return fraTable;
+  return tableFrame_;
 }
 
 QGroupBox* ExportTableDialog::CreateColumnsFrame() {
-  fraColumns = new QGroupBox(tr("&Columns"), this);
-  fraColumns->setObjectName("fraColumns");
+  columnsFrame_ = new QGroupBox(tr("&Columns"), this);
+  columnsFrame_->setObjectName("fraColumns");
   // The leading columns are always written; the box only says so.
-  chkConstantCharHTML = AddCheckBox(fraColumns, tr("&Constant"), "chkConstantCharHTML", true);
-  chkConstantCharHTML->setEnabled(false);
-  chkHTML2 = AddCheckBox(fraColumns, tr("&HTML2"), "chkHTML2", true);
+  leadingColumnBox_ = AddCheckBox(columnsFrame_, tr("&Constant"), "chkConstantCharHTML", true);
+  leadingColumnBox_->setEnabled(false);
+  html2Box_ = AddCheckBox(columnsFrame_, tr("&HTML2"), "chkHTML2", true);
   // Keep its place while hidden, so the dialog does not change size with the table.
-  QSizePolicy keepPlace = chkHTML2->sizePolicy();
+  QSizePolicy keepPlace = html2Box_->sizePolicy();
   keepPlace.setRetainSizeWhenHidden(true);
-  chkHTML2->setSizePolicy(keepPlace);
-  chkDescription = AddCheckBox(fraColumns, tr("D&escription"), "chkDescription", true);
-  chkDecimal = AddCheckBox(fraColumns, tr("&Decimal Value"), "chkDecimal", true);
-  chkHexadecimal = AddCheckBox(fraColumns, tr("&Hexadecimal Value"), "chkHexadecimal", true);
-  chkOctal = AddCheckBox(fraColumns, tr("&Octal Value"), "chkOctal", false);
-  chkBinary = AddCheckBox(fraColumns, tr("&Binary Value"), "chkBinary", false);
+  html2Box_->setSizePolicy(keepPlace);
+  descriptionBox_ = AddCheckBox(columnsFrame_, tr("D&escription"), "chkDescription", true);
+  decimalBox_ = AddCheckBox(columnsFrame_, tr("&Decimal Value"), "chkDecimal", true);
+  hexadecimalBox_ = AddCheckBox(columnsFrame_, tr("&Hexadecimal Value"), "chkHexadecimal", true);
+  octalBox_ = AddCheckBox(columnsFrame_, tr("&Octal Value"), "chkOctal", false);
+  binaryBox_ = AddCheckBox(columnsFrame_, tr("&Binary Value"), "chkBinary", false);
 
-  auto* layout = new QGridLayout(fraColumns);
-  layout->addWidget(chkConstantCharHTML, 0, 0);
-  layout->addWidget(chkHTML2, 1, 0);
-  layout->addWidget(chkDescription, 3, 0);
-  layout->addWidget(chkDecimal, 0, 1);
-  layout->addWidget(chkHexadecimal, 1, 1);
-  layout->addWidget(chkOctal, 2, 1);
-  layout->addWidget(chkBinary, 3, 1);
+  auto* layout = new QGridLayout(columnsFrame_);
+  layout->addWidget(leadingColumnBox_, 0, 0);
+  layout->addWidget(html2Box_, 1, 0);
+  layout->addWidget(descriptionBox_, 3, 0);
+  layout->addWidget(decimalBox_, 0, 1);
+  layout->addWidget(hexadecimalBox_, 1, 1);
+  layout->addWidget(octalBox_, 2, 1);
+  layout->addWidget(binaryBox_, 3, 1);
   layout->setColumnStretch(0, 1);
   layout->setColumnStretch(1, 1);
-  return fraColumns;
+  return columnsFrame_;
 }
 
 QGroupBox* ExportTableDialog::CreateRangeFrame() {
-  fraRange = new QGroupBox(tr("&Range"), this);
-  fraRange->setObjectName("fraRange");
-  optWholeTable = AddOption(fraRange, tr("&Whole Table"), "optWholeTable");
-  optWholeTable->setChecked(true);
-  optCurrentTable = AddOption(fraRange, tr("&Current Table"), "optCurrentTable");
-  auto* layout = new QVBoxLayout(fraRange);
-  layout->addWidget(optWholeTable);
-  layout->addWidget(optCurrentTable);
-  return fraRange;
+  rangeFrame_ = new QGroupBox(tr("&Range"), this);
+  rangeFrame_->setObjectName("fraRange");
+  wholeTableOption_ = AddOption(rangeFrame_, tr("&Whole Table"), "optWholeTable");
+  wholeTableOption_->setChecked(true);
+  currentTableOption_ = AddOption(rangeFrame_, tr("&Current Table"), "optCurrentTable");
+  auto* layout = new QVBoxLayout(rangeFrame_);
+  layout->addWidget(wholeTableOption_);
+  layout->addWidget(currentTableOption_);
+  return rangeFrame_;
 }
 
 void ExportTableDialog::SetFocusOrder() {
-  const QWidget* order[] = {optHTML,        optTXT,     cmbTableType, chkConstantCharHTML, chkHTML2,
-                            chkDescription, chkDecimal, chkHexadecimal, chkOctal,          chkBinary,
-                            optWholeTable,  optCurrentTable, cmdExport, cmdCancel};
+  const QWidget* order[] = {htmlOption_, textOption_, tableTypeBox_, leadingColumnBox_, html2Box_,
+                            descriptionBox_, decimalBox_, hexadecimalBox_, octalBox_, binaryBox_,
+                            wholeTableOption_, currentTableOption_, exportButton_, cancelButton_};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
   }
 }
 
 void ExportTableDialog::UpdateColumnChoices() {
-  switch (cmbTableType->currentIndex()) {
+  switch (tableTypeBox_->currentIndex()) {
     case 0:
-      chkConstantCharHTML->setText(tr("&Character"));
-      chkHTML2->hide();
+      leadingColumnBox_->setText(tr("&Character"));
+      html2Box_->hide();
       break;
     case 1:
-      chkConstantCharHTML->setText(tr("&Char + HTML"));
-      chkHTML2->show();
+      leadingColumnBox_->setText(tr("&Char + HTML"));
+      html2Box_->show();
       break;
     case 2:
-      chkConstantCharHTML->setText(tr("&Constant"));
-      chkHTML2->hide();
+      leadingColumnBox_->setText(tr("&Constant"));
+      html2Box_->hide();
       break;
     default: break;
   }
@@ -206,24 +206,24 @@ void ExportTableDialog::UpdateColumnChoices() {
 
 ExportChoices ExportTableDialog::Choices() const {
   ExportChoices choices;
-  choices.tableIndex = cmbTableType->currentIndex();
-  choices.html2 = chkHTML2->isChecked();
-  choices.decimal = chkDecimal->isChecked();
-  choices.hexadecimal = chkHexadecimal->isChecked();
-  choices.octal = chkOctal->isChecked();
-  choices.binary = chkBinary->isChecked();
-  choices.description = chkDescription->isChecked();
-  choices.currentTable = optCurrentTable->isChecked();
+  choices.tableIndex = tableTypeBox_->currentIndex();
+  choices.html2 = html2Box_->isChecked();
+  choices.decimal = decimalBox_->isChecked();
+  choices.hexadecimal = hexadecimalBox_->isChecked();
+  choices.octal = octalBox_->isChecked();
+  choices.binary = binaryBox_->isChecked();
+  choices.description = descriptionBox_->isChecked();
+  choices.currentTable = currentTableOption_->isChecked();
   if (choices.currentTable && IsTableKind(choices.tableIndex + 1)) {
     // The main window's boxes for that table decide, whether or not it is on show.
-    choices.marks = MarkedCodes(static_cast<TableKind>(choices.tableIndex + 1), categories_.States());
+    choices.marks = MarkedCodes(static_cast<TableKind>(choices.tableIndex + 1), boxStates_());
   }
   return choices;
 }
 
 void ExportTableDialog::ExportTable() {
-  const bool html = optHTML->isChecked();
-  const int table = cmbTableType->currentIndex();
+  const bool html = htmlOption_->isChecked();
+  const int table = tableTypeBox_->currentIndex();
   const QString proposed = ExportFolder(state_) + QString::fromStdString(ExportFileName(table, html));
   DesktopServices& services = state_.Services;
   const QString fileName = services.AskSaveFile(this, proposed, html ? QStringLiteral("*.html") : QStringLiteral("*.txt"));

@@ -2,7 +2,11 @@
 
 #include <QDialog>
 
+#include <concepts>
+#include <functional>
+
 #include "export/export_writers.h"
+#include "tables/categories.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,38 +17,22 @@ class QRadioButton;
 namespace glyphwell {
 
 struct AppState;
-class CategoryPanel;
 
 // Lets the user write one of the three tables to a text file or an HTML page.
 class ExportTableDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // The category boxes decide the marks of a range export: the window's own, read at the moment of export.
-  ExportTableDialog(AppState& state, const CategoryPanel& categories, QWidget* parent);
-
-  void UpdateColumnChoices();
-  void ExportTable();             // the Export button's command
-  ExportChoices Choices() const;  // what the writers need from the controls, range marks included
-
-  QGroupBox* fraOutPut = nullptr;
-  QRadioButton* optHTML = nullptr;
-  QRadioButton* optTXT = nullptr;
-  QGroupBox* fraTable = nullptr;
-  QComboBox* cmbTableType = nullptr;
-  QGroupBox* fraColumns = nullptr;
-  QCheckBox* chkConstantCharHTML = nullptr;
-  QCheckBox* chkHTML2 = nullptr;
-  QCheckBox* chkDescription = nullptr;
-  QCheckBox* chkDecimal = nullptr;
-  QCheckBox* chkHexadecimal = nullptr;
-  QCheckBox* chkOctal = nullptr;
-  QCheckBox* chkBinary = nullptr;
-  QGroupBox* fraRange = nullptr;
-  QRadioButton* optWholeTable = nullptr;
-  QRadioButton* optCurrentTable = nullptr;
-  QPushButton* cmdExport = nullptr;
-  QPushButton* cmdCancel = nullptr;
+  // The category boxes decide the marks of a range export: the window's own, read through
+  // `boxStates` at the moment of export.
+  ExportTableDialog(AppState& state, std::function<BoxStates()> boxStates, QWidget* parent);
+  // The same, with the states read from a panel of category boxes.
+  template <typename Boxes>
+    requires requires(const Boxes& boxes) {
+      { boxes.States() } -> std::convertible_to<BoxStates>;
+    }
+  ExportTableDialog(AppState& state, const Boxes& boxes, QWidget* parent)
+      : ExportTableDialog(state, [&boxes]() -> BoxStates { return boxes.States(); }, parent) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -55,9 +43,30 @@ class ExportTableDialog : public QDialog {
   QGroupBox* CreateColumnsFrame();
   QGroupBox* CreateRangeFrame();
   void SetFocusOrder();
+  void UpdateColumnChoices();
+  void ExportTable();             // the Export button's command
+  ExportChoices Choices() const;  // what the writers need from the controls, range marks included
 
   AppState& state_;
-  const CategoryPanel& categories_;
+  std::function<BoxStates()> boxStates_;
+  QGroupBox* outputFrame_ = nullptr;
+  QRadioButton* htmlOption_ = nullptr;
+  QRadioButton* textOption_ = nullptr;
+  QGroupBox* tableFrame_ = nullptr;
+  QComboBox* tableTypeBox_ = nullptr;
+  QGroupBox* columnsFrame_ = nullptr;
+  QCheckBox* leadingColumnBox_ = nullptr;  // always checked: Character, Char + HTML or Constant
+  QCheckBox* html2Box_ = nullptr;
+  QCheckBox* descriptionBox_ = nullptr;
+  QCheckBox* decimalBox_ = nullptr;
+  QCheckBox* hexadecimalBox_ = nullptr;
+  QCheckBox* octalBox_ = nullptr;
+  QCheckBox* binaryBox_ = nullptr;
+  QGroupBox* rangeFrame_ = nullptr;
+  QRadioButton* wholeTableOption_ = nullptr;
+  QRadioButton* currentTableOption_ = nullptr;
+  QPushButton* exportButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace glyphwell

@@ -22,6 +22,7 @@
 #include "export/export_table_dialog.h"
 #include "tables/table_lists.h"
 #include "support/built_window.h"
+#include "support/controls.h"
 #include "support/list_rows.h"
 #include "lookup/sort.h"
 #include "support/fake_services.h"
@@ -46,6 +47,11 @@ class ExportTableDialogTest : public QObject {
     return dialog;
   }
 
+  static QRadioButton* Option(const QDialog& dialog, const char* name) { return Control<QRadioButton>(&dialog, name); }
+  static QCheckBox* Box(const QDialog& dialog, const char* name) { return Control<QCheckBox>(&dialog, name); }
+  static QPushButton* Button(const QDialog& dialog, const char* name) { return Control<QPushButton>(&dialog, name); }
+  static QComboBox* TableType(const QDialog& dialog) { return Control<QComboBox>(&dialog, "cmbTableType"); }
+
   QByteArray Expected(const ExportChoices& choices, bool html) {
     std::ostringstream out;
     html ? WriteHtmlExport(out, choices) : WriteTextExport(out, choices);
@@ -62,8 +68,6 @@ class ExportTableDialogTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     services_ = FakeServices();
     state_ = std::make_unique<AppState>(services_);
-    state_->AppFolder = PathOf(folder_->path() + QDir::separator());
-    state_->SettingsPath = state_->AppFolder / "settings.ini";
     window_ = BuildShownWindow(*state_);
   }
 
@@ -77,35 +81,36 @@ class ExportTableDialogTest : public QObject {
     auto dialog = OpenDialog();
     QCOMPARE(dialog->objectName(), QStringLiteral("frmExportTable"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Export Table to File"));
-    QVERIFY(!dialog->optHTML->isChecked() && !dialog->optTXT->isChecked());
-    QVERIFY(dialog->optWholeTable->isChecked() && !dialog->optCurrentTable->isChecked());
-    QVERIFY(dialog->chkConstantCharHTML->isChecked() && !dialog->chkConstantCharHTML->isEnabled());
-    const QList<std::pair<QCheckBox*, bool>> boxes = {
-        {dialog->chkHTML2, true},       {dialog->chkDescription, true}, {dialog->chkDecimal, true},
-        {dialog->chkHexadecimal, true}, {dialog->chkOctal, false},      {dialog->chkBinary, false}};
-    for (const auto& [box, checked] : boxes) QCOMPARE(box->isChecked(), checked);
-    QCOMPARE(dialog->cmdExport->text(), QStringLiteral("E&xport "));
-    QCOMPARE(dialog->focusWidget(), dialog->optHTML);
+    QVERIFY(!Option(*dialog, "optHTML")->isChecked() && !Option(*dialog, "optTXT")->isChecked());
+    QVERIFY(Option(*dialog, "optWholeTable")->isChecked() && !Option(*dialog, "optCurrentTable")->isChecked());
+    QVERIFY(Box(*dialog, "chkConstantCharHTML")->isChecked() && !Box(*dialog, "chkConstantCharHTML")->isEnabled());
+    const QList<std::pair<const char*, bool>> boxes = {{"chkHTML2", true},       {"chkDescription", true},
+                                                       {"chkDecimal", true},     {"chkHexadecimal", true},
+                                                       {"chkOctal", false},      {"chkBinary", false}};
+    for (const auto& [box, checked] : boxes) QCOMPARE(Box(*dialog, box)->isChecked(), checked);
+    QCOMPARE(Button(*dialog, "cmdExport")->text(), QStringLiteral("E&xport "));
+    QCOMPARE(dialog->focusWidget(), Option(*dialog, "optHTML"));
 
-    // Tab walks the enabled controls in the documented order.
-    const QList<QWidget*> order = {dialog->optHTML,        dialog->optTXT,         dialog->cmbTableType,
-                                   dialog->chkDescription, dialog->chkDecimal,     dialog->chkHexadecimal,
-                                   dialog->chkOctal,       dialog->chkBinary,      dialog->optWholeTable,
-                                   dialog->optCurrentTable, dialog->cmdExport,     dialog->cmdCancel};
+    // Tab walks the enabled controls in the order of the dialog.
+    QList<QWidget*> order;
+    for (const char* name : {"optHTML", "optTXT", "cmbTableType", "chkDescription", "chkDecimal", "chkHexadecimal",
+                             "chkOctal", "chkBinary", "optWholeTable", "optCurrentTable", "cmdExport", "cmdCancel"}) {
+      order << Control<QWidget>(dialog.get(), name);
+    }
     QList<QWidget*> chain;
-    for (QWidget* w = dialog->optHTML; chain.size() < order.size(); w = w->nextInFocusChain()) {
+    for (QWidget* w = order.first(); chain.size() < order.size(); w = w->nextInFocusChain()) {
       if (order.contains(w) && !chain.contains(w)) chain << w;
-      if (w == dialog->cmdCancel) break;
+      if (w == order.last()) break;
     }
     QCOMPARE(chain, order);
 
     // From the first option an arrow key and Space choose the text format.
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    QTest::keyClick(dialog->optHTML, Qt::Key_Down);
-    QVERIFY(dialog->optTXT->hasFocus());
-    QTest::keyClick(dialog->optTXT, Qt::Key_Space);
-    QVERIFY(dialog->optTXT->isChecked());
+    QTest::keyClick(Option(*dialog, "optHTML"), Qt::Key_Down);
+    QVERIFY(Option(*dialog, "optTXT")->hasFocus());
+    QTest::keyClick(Option(*dialog, "optTXT"), Qt::Key_Space);
+    QVERIFY(Option(*dialog, "optTXT")->isChecked());
   }
 
   void preselectsTheTableOnShow_data() {
@@ -122,20 +127,20 @@ class ExportTableDialogTest : public QObject {
     QFETCH(bool, html2Shown);
     ShowTable(table);
     auto dialog = OpenDialog();
-    QCOMPARE(dialog->cmbTableType->currentIndex(), table - 1);
-    QCOMPARE(dialog->chkConstantCharHTML->text(), caption);
-    QCOMPARE(dialog->chkHTML2->isVisible(), html2Shown);
+    QCOMPARE(TableType(*dialog)->currentIndex(), table - 1);
+    QCOMPARE(Box(*dialog, "chkConstantCharHTML")->text(), caption);
+    QCOMPARE(Box(*dialog, "chkHTML2")->isVisible(), html2Shown);
   }
 
   void choosingHtmlTableShowsHtml2StillChecked() {
     ShowTable(3);
     auto dialog = OpenDialog();
-    dialog->cmbTableType->setFocus();
-    QTest::keyClick(dialog->cmbTableType, Qt::Key_Up);
-    QCOMPARE(dialog->cmbTableType->currentIndex(), 1);
-    QVERIFY(dialog->chkHTML2->isVisible());
-    QVERIFY(dialog->chkHTML2->isChecked());
-    QCOMPARE(dialog->chkConstantCharHTML->text(), QStringLiteral("&Char + HTML"));
+    TableType(*dialog)->setFocus();
+    QTest::keyClick(TableType(*dialog), Qt::Key_Up);
+    QCOMPARE(TableType(*dialog)->currentIndex(), 1);
+    QVERIFY(Box(*dialog, "chkHTML2")->isVisible());
+    QVERIFY(Box(*dialog, "chkHTML2")->isChecked());
+    QCOMPARE(Box(*dialog, "chkConstantCharHTML")->text(), QStringLiteral("&Char + HTML"));
   }
 
   void escapeClosesFromAnyControl_data() {
@@ -175,7 +180,7 @@ class ExportTableDialogTest : public QObject {
     auto dialog = OpenDialog();
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    QVERIFY(!dialog->cmdExport->isDefault() && !dialog->cmdCancel->isDefault());
+    QVERIFY(!Button(*dialog, "cmdExport")->isDefault() && !Button(*dialog, "cmdCancel")->isDefault());
     auto* widget = dialog->findChild<QWidget*>(control);
     QVERIFY(widget);
     widget->setFocus();
@@ -189,13 +194,13 @@ class ExportTableDialogTest : public QObject {
     auto dialog = OpenDialog();
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    dialog->cmbTableType->setFocus();
-    dialog->cmbTableType->showPopup();
+    TableType(*dialog)->setFocus();
+    TableType(*dialog)->showPopup();
     QVERIFY(QApplication::activePopupWidget());
-    QTest::keyClick(dialog->cmbTableType->view(), Qt::Key_Down);
-    QTest::keyClick(dialog->cmbTableType->view(), Qt::Key_Return);
+    QTest::keyClick(TableType(*dialog)->view(), Qt::Key_Down);
+    QTest::keyClick(TableType(*dialog)->view(), Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(dialog->cmbTableType->currentIndex(), 1);
+    QCOMPARE(TableType(*dialog)->currentIndex(), 1);
     QVERIFY(services_.proposedPaths.isEmpty());
     QVERIFY(dialog->isVisible());
   }
@@ -203,18 +208,19 @@ class ExportTableDialogTest : public QObject {
   void cancelledSaveDialogKeepsTheDialogAndWritesNothing() {
     ShowTable(3);
     auto dialog = OpenDialog();
-    dialog->chkOctal->setChecked(true);
-    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    Box(*dialog, "chkOctal")->setChecked(true);
+    QTest::mouseClick(Button(*dialog, "cmdExport"), Qt::LeftButton);
+    // The program's folder, where start-up put the settings file and nothing else goes.
     QCOMPARE(services_.proposedPaths, QStringList{PathText(state_->AppFolder / "vktable.txt")});
     QCOMPARE(services_.filters, QStringList{"*.txt"});
     QVERIFY(dialog->isVisible());
-    QVERIFY(dialog->chkOctal->isChecked());
+    QVERIFY(Box(*dialog, "chkOctal")->isChecked());
     QVERIFY(services_.messages.empty());
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    QCOMPARE(QDir(PathText(state_->AppFolder)).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
 
-    dialog->optHTML->setChecked(true);
-    dialog->cmbTableType->setCurrentIndex(1);
-    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    Option(*dialog, "optHTML")->setChecked(true);
+    TableType(*dialog)->setCurrentIndex(1);
+    QTest::mouseClick(Button(*dialog, "cmdExport"), Qt::LeftButton);
     QCOMPARE(services_.proposedPaths.last(), PathText(state_->AppFolder / "htmltable.html"));
     QCOMPARE(services_.filters.last(), QStringLiteral("*.html"));
   }
@@ -230,9 +236,9 @@ class ExportTableDialogTest : public QObject {
     state_->SettingsPath = PathOf(home.path() + "/.config/glyphwell/settings.ini");
     ShowTable(3);
     auto dialog = OpenDialog();
-    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(Button(*dialog, "cmdExport"), Qt::LeftButton);
     QVERIFY(QDir(home.path()).mkdir("Documents"));
-    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(Button(*dialog, "cmdExport"), Qt::LeftButton);
     qputenv("HOME", oldHome);
     qputenv("XDG_CONFIG_HOME", oldConfig);
     QCOMPARE(services_.proposedPaths,
@@ -249,11 +255,11 @@ class ExportTableDialogTest : public QObject {
     QFETCH(bool, html);
     QFETCH(bool, yes);
     auto dialog = OpenDialog();
-    if (html) dialog->optHTML->setChecked(true);
-    dialog->chkBinary->setChecked(true);
+    if (html) Option(*dialog, "optHTML")->setChecked(true);
+    Box(*dialog, "chkBinary")->setChecked(true);
     services_.saveAnswer = folder_->filePath("table");  // no extension: used as typed
     services_.answer = yes ? MessageAnswer::Yes : MessageAnswer::No;
-    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(Button(*dialog, "cmdExport"), Qt::LeftButton);
 
     QCOMPARE(services_.messages.size(), 1u);
     QCOMPARE(services_.messages[0].text,
@@ -279,16 +285,16 @@ class ExportTableDialogTest : public QObject {
     QFETCH(QString, message);
     QVERIFY(QDir(folder_->path()).mkdir("taken"));
     auto dialog = OpenDialog();
-    dialog->chkOctal->setChecked(true);
+    Box(*dialog, "chkOctal")->setChecked(true);
     services_.saveAnswer = folder_->filePath(target);
-    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(Button(*dialog, "cmdExport"), Qt::LeftButton);
 
     QCOMPARE(services_.messages.size(), 1u);
     QCOMPARE(services_.messages[0].text, "Error has happened while exporting table. \r\n\r\n" + message);
     QCOMPARE(services_.messages[0].icon, MessageIcon::None);
     QCOMPARE(services_.messages[0].buttons, MessageButtons::Ok);
     QVERIFY(dialog->isVisible());
-    QVERIFY(dialog->chkOctal->isChecked());
+    QVERIFY(Box(*dialog, "chkOctal")->isChecked());
     // Neither the target nor a temporary file is left behind.
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"taken"});
@@ -306,10 +312,10 @@ class ExportTableDialogTest : public QObject {
     const bool whiteSpacesShown = window_->findChild<QCheckBox*>("chkWhiteSpaces")->isVisible();
 
     auto dialog = OpenDialog();
-    dialog->cmbTableType->setCurrentIndex(2);
-    dialog->optCurrentTable->setChecked(true);
+    TableType(*dialog)->setCurrentIndex(2);
+    Option(*dialog, "optCurrentTable")->setChecked(true);
     services_.saveAnswer = folder_->filePath("keys.txt");
-    QTest::mouseClick(dialog->cmdExport, Qt::LeftButton);
+    QTest::mouseClick(Button(*dialog, "cmdExport"), Qt::LeftButton);
 
     ExportChoices choices;
     choices.tableIndex = 2;

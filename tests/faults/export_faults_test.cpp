@@ -18,6 +18,7 @@
 #include "export/export_table_dialog.h"
 #include "read_only_folder.h"
 #include "support/built_window.h"
+#include "support/controls.h"
 #include "support/fake_services.h"
 
 using namespace glyphwell;
@@ -49,8 +50,8 @@ class ExportFaultsTest : public QObject {
   int ExportAndReadError() {
     ExportTableDialog dialog(window_->State(), window_->CategoryBoxes(), window_.get());
     dialog.show();
-    dialog.optTXT->setChecked(true);
-    QTest::mouseClick(dialog.cmdExport, Qt::LeftButton);
+    Control<QRadioButton>(&dialog, "optTXT")->setChecked(true);
+    QTest::mouseClick(Control<QPushButton>(&dialog, "cmdExport"), Qt::LeftButton);
     if (!dialog.isVisible()) qWarning("the dialog closed after a failed export");
     if (services_.messages.size() != 1) return 0;
     static const QRegularExpression report(
