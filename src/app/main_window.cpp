@@ -364,7 +364,9 @@ void MainWindow::OpenAbout() {
   AboutWindow about(state_.Services, this);
   about.exec();
 }
-void MainWindow::ChooseTableFont() { glyphwell::ChooseTableFont(state_, *tables_, this); }
+void MainWindow::ChooseTableFont() {
+  if (const std::optional<QFont> font = glyphwell::ChooseTableFont(state_, tables_->ListFont(), this)) tables_->SetListFont(*font);
+}
 void MainWindow::HideToTray() { glyphwell::HideToTray(*this); }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -5,7 +5,7 @@
 
 #include "services/app_state.h"
 #include "tables/categories.h"
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 class QAction;
 class QDockWidget;

@@ -86,7 +86,7 @@ void LoadSettings(MainWindow& window, const StoredSettings& stored) {
   if (const QString area = stored.Value(settings_keys::kExtras, settings_keys::kDetailsArea).trimmed(); !area.isEmpty()) details.area = area;
   details.floating = ReadSwitch(ToAnsi(stored.Value(settings_keys::kExtras, settings_keys::kDetailsFloating)));
   window.SetDetailsPlacement(details);
-  ApplyTableFont(stored, window.Tables());
+  window.Tables().SetListFont(StoredTableFont(stored));
 
   // A box state the box cannot take keeps the box as it was; say so once rather than per box.
   if (unreadable) state.Services.ShowMessage(QStringLiteral("Error while loading settings!"), MessageIcon::Critical);

@@ -1,5 +1,7 @@
 #pragma once
 
+// The table kind and the code of a row: what every folder that speaks of tables shares, below them all.
+
 #include <cstdint>
 
 namespace glyphwell {

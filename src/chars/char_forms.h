@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chars/char_facts.h"
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 namespace glyphwell {
 

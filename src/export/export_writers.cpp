@@ -6,7 +6,7 @@
 #include "convert/number_text.h"
 #include "product.h"
 #include "tables/table_data.h"
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 namespace glyphwell {
 

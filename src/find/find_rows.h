@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 namespace glyphwell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 class QKeyEvent;
 class QString;

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QObject>
 
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 class QEvent;
 class QGroupBox;

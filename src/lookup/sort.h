@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 namespace glyphwell {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "services/desktop_services.h"
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 class QSystemTrayIcon;
 

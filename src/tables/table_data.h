@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 namespace glyphwell {
 

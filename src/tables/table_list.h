@@ -2,7 +2,7 @@
 
 #include <QTreeView>
 
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 #include "tables/table_model.h"
 
 namespace glyphwell {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tables/categories.h"
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 class QCheckBox;
 class QWidget;

@@ -1,5 +1,6 @@
 #include "tables/tables_panel.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -37,6 +38,15 @@ TablesPanel::TablesPanel(QWidget* parent) : QTabWidget(parent) {
 TableList* TablesPanel::List(TableKind table) const {
   const int index = static_cast<int>(table) - 1;
   return IsTableKind(static_cast<int>(table)) ? lists_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QFont TablesPanel::ListFont() const { return lists_[0]->font(); }
+
+void TablesPanel::SetListFont(const QFont& font) {
+  for (TableList* list : lists_) {
+    list->setFont(font);
+    list->update();
+  }
 }
 
 }  // namespace glyphwell

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QTabWidget>
 
 #include <array>
 
-#include "tables/table_kind.h"
+#include "base/table_kind.h"
 
 namespace glyphwell {
 
@@ -19,6 +20,9 @@ class TablesPanel : public QTabWidget {
 
   TableList* List(TableKind table) const;
   const std::array<TableList*, 3>& Lists() const { return lists_; }
+  // The three lists share one font, the tables font.
+  QFont ListFont() const;
+  void SetListFont(const QFont& font);
 
  signals:
   void rowClicked(glyphwell::TableKind table);

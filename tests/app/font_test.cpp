@@ -46,7 +46,7 @@ class FontTest : public QObject {
     file.write("[General]\r\nOpenedTable=1\r\n[WindowPos]\r\n");
     file.close();
     window_ = std::make_unique<MainWindow>(*state_);
-    ApplyTableFont(window_->State(), window_->Tables());  // as start-up does
+    window_->Tables().SetListFont(StoredTableFont(window_->State()));  // as start-up does
   }
   void cleanup() {
     window_.reset();
@@ -79,7 +79,7 @@ class FontTest : public QObject {
 
     // The next start reads back exactly what was chosen.
     MainWindow next(*state_);
-    ApplyTableFont(next.State(), next.Tables());
+    next.Tables().SetListFont(StoredTableFont(next.State()));
     QCOMPARE(next.List(TableKind::VirtualKey)->font().family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(next.List(TableKind::VirtualKey)->font().pointSizeF(), size);
   }
