@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "chars/char_names.h"
-#include "chars/hex_digits.h"
+#include "base/hex_digits.h"
 #include "chars/html_references.h"
 #include "chars/string_escapes.h"
 #include "tables/ansi.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "chars/char_facts.h"
-#include "chars/hex_digits.h"
+#include "base/hex_digits.h"
 
 // The C API only: the core links ICU's common library and nothing of its C++ side.
 #define U_SHOW_CPLUSPLUS_API 0

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "chars/hex_digits.h"
+#include "base/hex_digits.h"
 #include "keys/key_facts.h"
 #include "tables/ansi.h"
 

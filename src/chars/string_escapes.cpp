@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "chars/char_facts.h"
-#include "chars/hex_digits.h"
+#include "base/hex_digits.h"
 
 namespace glyphwell {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "chars/char_facts.h"
-#include "chars/hex_digits.h"
+#include "base/hex_digits.h"
 #include "find/find_rows.h"
 #include "keys/key_facts.h"
 #include "keys/key_press.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "chars/char_facts.h"
-#include "chars/hex_digits.h"
+#include "base/hex_digits.h"
 #include "keys/key_facts.h"
 #include "tables/ansi.h"
 #include "tables/categories.h"

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "chars/char_flags.h"
-#include "chars/hex_digits.h"
+#include "base/hex_digits.h"
 
 namespace glyphwell {
 

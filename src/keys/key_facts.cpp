@@ -4,7 +4,7 @@
 #include <cctype>
 #include <utility>
 
-#include "chars/hex_digits.h"
+#include "base/hex_digits.h"
 #include "tables/table_data.h"
 
 namespace glyphwell {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "chars/hex_digits.h"
+#include "base/hex_digits.h"
 
 namespace glyphwell {
 

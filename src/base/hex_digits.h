@@ -1,5 +1,7 @@
 #pragma once
 
+// Shared by the character and the key facts, which stand side by side.
+
 #include <string>
 
 namespace glyphwell {
