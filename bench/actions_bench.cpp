@@ -188,7 +188,7 @@ void ExportWholeTable(benchmark::State& state, bool html) {
   const int table = static_cast<int>(state.range(0));
   const QString path = TheProgram().folder.filePath(html ? QStringLiteral("export.html") : QStringLiteral("export.txt"));
   TheProgram().services.saveAnswer = path;
-  ExportTableDialog dialog(Window().State(), Window().CategoryBoxes(), &Window());
+  ExportTableDialog dialog(Window().State(), [] { return Window().CategoryBoxes().States(); }, &Window());
   Control<QRadioButton>(&dialog, html ? "optHTML" : "optTXT")->setChecked(true);
   Control<QComboBox>(&dialog, "cmbTableType")->setCurrentIndex(table);
   Control<QRadioButton>(&dialog, "optWholeTable")->setChecked(true);

@@ -47,6 +47,7 @@
 #include "lookup/sort.h"
 #include "product.h"
 #include "services/pictures.h"
+#include "services/product_text.h"
 #include "services/twips.h"
 #include "settings/settings.h"
 #include "settings/table_font.h"
@@ -119,8 +120,7 @@ void FitOptionsPanel(QGroupBox* panel) {
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName("frmMain");
-  setWindowTitle(QStringLiteral("%1 %2").arg(QString::fromUtf8(kProductName.data(), kProductName.size()),
-                                              QString::fromUtf8(kProductVersion.data(), kProductVersion.size())));
+  setWindowTitle(QStringLiteral("%1 %2").arg(ProductText(kProductName), ProductText(kProductVersion)));
   setWindowIcon(ProgramIcon());
   CreateMenus();
   CreateToolbar();
@@ -347,7 +347,7 @@ void MainWindow::OnToolbarButton(QAction* button) {
 
 // Commands whose windows and services arrive with their own subsystems.
 void MainWindow::OpenExportDialog() {
-  ExportTableDialog dialog(state_, *categories_, this);
+  ExportTableDialog dialog(state_, [this] { return categories_->States(); }, this);
   dialog.exec();
 }
 void MainWindow::OpenNumberConversion() {

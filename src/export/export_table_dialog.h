@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-#include <concepts>
 #include <functional>
 
 #include "export/export_writers.h"
@@ -26,13 +25,6 @@ class ExportTableDialog : public QDialog {
   // The category boxes decide the marks of a range export: the window's own, read through
   // `boxStates` at the moment of export.
   ExportTableDialog(AppState& state, std::function<BoxStates()> boxStates, QWidget* parent);
-  // The same, with the states read from a panel of category boxes.
-  template <typename Boxes>
-    requires requires(const Boxes& boxes) {
-      { boxes.States() } -> std::convertible_to<BoxStates>;
-    }
-  ExportTableDialog(AppState& state, const Boxes& boxes, QWidget* parent)
-      : ExportTableDialog(state, [&boxes]() -> BoxStates { return boxes.States(); }, parent) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -137,7 +137,7 @@ class AccessibilityTest : public QObject {
     std::unique_ptr<QWidget> owned;
     QWidget* shown = window_.get();
     if (window == QLatin1String("frmNumberConversion")) owned = std::make_unique<NumberConversionWindow>(services_);
-    if (window == QLatin1String("frmExportTable")) owned = std::make_unique<ExportTableDialog>(window_->State(), window_->CategoryBoxes(), window_.get());
+    if (window == QLatin1String("frmExportTable")) owned = std::make_unique<ExportTableDialog>(window_->State(), [this] { return window_->CategoryBoxes().States(); }, window_.get());
     if (window == QLatin1String("frmAbout")) owned = std::make_unique<AboutWindow>(services_, window_.get());
     if (window == QLatin1String("frmSplash")) owned = std::make_unique<SplashWindow>();
     if (owned) {

@@ -42,7 +42,7 @@ class ExportTableDialogTest : public QObject {
   void ShowTable(int table) { window_->Tables().setCurrentIndex(table - 1); }
 
   std::unique_ptr<ExportTableDialog> OpenDialog() {
-    auto dialog = std::make_unique<ExportTableDialog>(window_->State(), window_->CategoryBoxes(), window_.get());
+    auto dialog = std::make_unique<ExportTableDialog>(window_->State(), [this] { return window_->CategoryBoxes().States(); }, window_.get());
     dialog->show();
     return dialog;
   }

@@ -48,7 +48,7 @@ class ExportFaultsTest : public QObject {
 
   // Exports the ASCII table as text to the save dialog's answer; the error number the dialog reported, or 0.
   int ExportAndReadError() {
-    ExportTableDialog dialog(window_->State(), window_->CategoryBoxes(), window_.get());
+    ExportTableDialog dialog(window_->State(), [this] { return window_->CategoryBoxes().States(); }, window_.get());
     dialog.show();
     Control<QRadioButton>(&dialog, "optTXT")->setChecked(true);
     QTest::mouseClick(Control<QPushButton>(&dialog, "cmdExport"), Qt::LeftButton);
