@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program as a Wayland client: Weston runs in a window of a virtual X server (a headless
 # Weston has no keyboard), keys go to that window, the clipboard is read through Wayland. A typed
-# character and a pressed key find their rows; Hide to System Tray without a tray leaves the
+# character and a pressed key find their rows; find selects a row by a word of its name and
+# Inspect Text opens its window; Hide to System Tray without a tray leaves the
 # program running; the way out keeps the stored window place, which Wayland never tells a program.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -61,12 +62,14 @@ log_count() { grep -ac -- "$1" "$log" || true; }  # lines matching the pattern
 log_grew() { [ "$(log_count "$1")" -gt "$2" ]; }  # pattern, the count before
 # The program has the keyboard: the last keyboard focus event it had is an entry.
 has_keyboard() { grep -aoE '\] wl_keyboard@[0-9]+\.(enter|leave)\(' "$log" | tail -n 1 | grep -q enter; }
-# The splash, the window titled with the name alone, has gone.
-splash_closed() {
-  local splash
-  splash=$(grep -aoE 'xdg_toplevel@[0-9]+\.set_title\("Glyphwell"\)' "$log" | head -n 1 | grep -oE '@[0-9]+') &&
-    grep -aq "xdg_toplevel$splash\.destroy(" "$log"
+# The first window with the title has gone.
+window_closed() {
+  local window
+  window=$(grep -aoE "xdg_toplevel@[0-9]+\.set_title\(\"$1\"\)" "$log" | head -n 1 | grep -oE '@[0-9]+') &&
+    grep -aq "xdg_toplevel$window\.destroy(" "$log"
 }
+# The splash is the window titled with the name alone.
+splash_closed() { window_closed Glyphwell; }
 splash_closed_or_ended() { splash_closed || ! kill -0 "$pid" 2>/dev/null; }
 minimised() { grep -aq 'xdg_toplevel@[0-9]*\.set_minimized(' "$log"; }
 # What the log holds for a menu the compositor has placed, and for each copy to the clipboard.
@@ -123,6 +126,35 @@ xdotool key F5
 expect_clipboard VK_F5 "F5 in the key search"
 import -window root "$out/e2e_wayland.png" 2>/dev/null || true
 give_keyboard_to_program
+
+# Options, Copy On Select: the menu's access keys, held until the menu stands (see Alt+F below).
+toggle_copy_on_select() {
+  local menus
+  menus=$(log_count "$menu_shown")
+  xdotool keydown alt keydown o
+  wait_until 5 log_grew "$menu_shown" "$menus" || fail "Alt+O opened no Options menu"
+  xdotool keyup o keyup alt
+  xdotool key c
+}
+
+# Find, on the ASCII table: a word of a name selects its row as a click would, so Copy On Select
+# copies it.
+xdotool key alt+t
+toggle_copy_on_select
+xdotool key ctrl+f
+xdotool type --delay 60 'copyright'
+expect_clipboard 169 "finding copyright"
+give_keyboard_to_program
+# Inspect Text opens its own window, which takes the keyboard, and Escape closes it.
+entries=$(log_count '] wl_keyboard@[0-9]*\.enter(')
+xdotool key ctrl+i
+wait_until 5 grep -aq 'set_title("Inspect Text")' "$log" || fail "Ctrl+I opened no Inspect Text window"
+wait_until 5 log_grew '] wl_keyboard@[0-9]*\.enter(' "$entries" || fail "the Inspect Text window did not take the keyboard"
+xdotool key Escape
+wait_until 5 window_closed "Inspect Text" || fail "Escape did not close the Inspect Text window"
+give_keyboard_to_program
+toggle_copy_on_select
+xdotool key alt+v
 
 # No tray on this desktop: hiding to the tray minimises, and the program goes on running.
 # Alt+F held until its menu stands: the compositor lets a menu take the keyboard only for the latest
