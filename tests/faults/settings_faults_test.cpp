@@ -182,7 +182,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     MainWindow& first = Start();
     FakeServices otherServices;
     AppState otherState(otherServices);
-    std::unique_ptr<MainWindow> second = Main(otherState, dir_->path());
+    std::unique_ptr<MainWindow> second = StartProgram(otherState, PathOf(dir_->path()));
 
     Box("chkSymbols")->click();  // the first copy turns Symbols off
     second->CopyForms().SetForm(TableKind::Ascii, 3);
@@ -235,7 +235,7 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     window_.reset();
     state_ = std::make_unique<AppState>(services_);
-    window_ = Main(*state_, folder);
+    window_ = StartProgram(*state_, folder);
     QCOMPARE(state_->SettingsPath, folder / "settings.ini");
     window_->Tables().setCurrentIndex(1);
     ExitProgram(*window_);

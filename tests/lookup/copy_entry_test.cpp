@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -15,9 +14,9 @@
 #include "app/main_window.h"
 #include "lookup/copy_form_bar.h"
 #include "tables/tables_panel.h"
-#include "app/startup.h"
-#include "support/list_rows.h"
 #include "support/fake_services.h"
+#include "support/list_rows.h"
+#include "support/program_folder.h"
 
 using namespace glyphwell;
 
@@ -25,7 +24,6 @@ using namespace glyphwell;
 class CopyEntryTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
   FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
@@ -48,9 +46,8 @@ class CopyEntryTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
     state_ = std::make_unique<AppState>(services_);
-    window_ = Main(*state_, dir_->path());
+    window_ = StartProgram(*state_);
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));

@@ -12,9 +12,9 @@
 #include "app/main_window.h"
 #include "lookup/sort.h"
 #include "services/twips.h"
-#include "support/built_window.h"
 #include "support/fake_services.h"
 #include "support/list_rows.h"
+#include "support/program_folder.h"
 #include "tables/table_lists.h"
 #include "tables/tables_panel.h"
 
@@ -43,7 +43,7 @@ class TableListsTest : public QObject {
  private slots:
   void init() {
     state_ = std::make_unique<AppState>(services_);
-    window_ = BuildShownWindow(*state_);
+    window_ = StartProgram(*state_, StartSelection::Cleared);
   }
   void cleanup() {
     window_.reset();
