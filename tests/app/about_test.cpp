@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "support/controls.h"
 #include "support/fake_services.h"
+#include "support/program_folder.h"
 
 using namespace glyphwell;
 
@@ -63,8 +64,8 @@ class AboutTest : public QObject {
   void okClosesTheBoxTheMenuOpened() {
     FakeServices services;
     AppState state(services);
-    MainWindow window(state);
-    window.show();
+    const std::unique_ptr<MainWindow> started = StartProgram(state);
+    MainWindow& window = *started;
     QPointer<AboutWindow> seen;
     bool stillOpen = true;
     QTimer::singleShot(0, [&] {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
@@ -24,10 +25,10 @@
 #include "tables/category_panel.h"
 #include "tables/table_list.h"
 #include "app/splash_window.h"
-#include "app/startup.h"
 #include "convert/number_conversion_window.h"
 #include "export/export_table_dialog.h"
 #include "support/fake_services.h"
+#include "support/program_folder.h"
 
 using namespace glyphwell;
 
@@ -113,14 +114,13 @@ QStringList Faults(QWidget* window) {
 class AccessibilityTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir dir_;
   FakeServices services_;
   AppState state_{services_};
   std::unique_ptr<MainWindow> window_;
 
  private slots:
   void initTestCase() {
-    window_ = Main(state_, dir_.path());
+    window_ = StartProgram(state_);
   }
   void cleanupTestCase() {
     window_.reset();
@@ -173,16 +173,23 @@ class AccessibilityTest : public QObject {
     opened->close();
   }
 
-  // Tab takes the user through the window started as the program starts in the order of a window
-  // built on its own, from one list to the next.
-  void tabOrderAsWhenBuiltWhole() {
-    AppState state(services_);
-    MainWindow whole(state);
-    QCOMPARE(TabOrder(window_.get()), TabOrder(&whole));
-    const QStringList order = TabOrder(&whole);
+  // Tab takes the user from one list to the next, in one order whatever table and pane start-up
+  // restored.
+  void tabOrderTheSameWhateverStartUpRestored() {
+    const QStringList order = TabOrder(window_.get());
     const qsizetype ascii = order.indexOf(QStringLiteral("lvASCII"));
     QVERIFY(ascii > 0);
     QCOMPARE(order.mid(ascii, 3), (QStringList{"lvASCII", "lvHTML", "lvVK"}));
+
+    QTemporaryDir folder;
+    QFile settings(folder.filePath(QStringLiteral("settings.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\r\nOpenedTable=3\r\n[Extras]\r\nDetailsArea=left\r\n");
+    settings.close();
+    AppState state(services_);
+    const std::unique_ptr<MainWindow> other = StartProgram(state, PathOf(folder.path()));
+    QCOMPARE(state.OpenedTable, TableKind::VirtualKey);
+    QCOMPARE(TabOrder(other.get()), order);
   }
 
   // Tab and Shift+Tab each take a keyboard user to every control of the window in turn, one the

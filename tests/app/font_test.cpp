@@ -13,10 +13,9 @@
 
 #include "services/path_text.h"
 #include "app/main_window.h"
-#include "tables/tables_panel.h"
 #include "tables/table_list.h"
-#include "settings/table_font.h"
 #include "support/fake_services.h"
+#include "support/program_folder.h"
 
 using namespace glyphwell;
 
@@ -38,15 +37,12 @@ class FontTest : public QObject {
  private slots:
   void init() {
     services_ = FakeServices();
-    state_ = std::make_unique<AppState>(services_);
-    state_->AppFolder = PathOf(folder_.path() + QLatin1Char('/'));
-    state_->SettingsPath = state_->AppFolder / "settings.ini";
-    QFile file(PathText(state_->SettingsPath));
+    QFile file(folder_.filePath(QStringLiteral("settings.ini")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[General]\r\nOpenedTable=1\r\n[WindowPos]\r\n");
     file.close();
-    window_ = std::make_unique<MainWindow>(*state_);
-    window_->Tables().SetListFont(StoredTableFont(window_->State()));  // as start-up does
+    state_ = std::make_unique<AppState>(services_);
+    window_ = StartProgram(*state_, PathOf(folder_.path()));
   }
   void cleanup() {
     window_.reset();
@@ -78,10 +74,10 @@ class FontTest : public QObject {
     QVERIFY(SettingsText().contains("[General]\r\nOpenedTable=1\r\nFontName=DejaVu Serif\r\n" + stored));
 
     // The next start reads back exactly what was chosen.
-    MainWindow next(*state_);
-    next.Tables().SetListFont(StoredTableFont(next.State()));
-    QCOMPARE(next.List(TableKind::VirtualKey)->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(next.List(TableKind::VirtualKey)->font().pointSizeF(), size);
+    AppState nextState(services_);
+    const std::unique_ptr<MainWindow> next = StartProgram(nextState, PathOf(folder_.path()));
+    QCOMPARE(next->List(TableKind::VirtualKey)->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(next->List(TableKind::VirtualKey)->font().pointSizeF(), size);
   }
 
   // A name the settings file cannot hold is refused with a message, not stored as question marks.

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/tray.h"
 #include "support/fake_services.h"
+#include "support/program_folder.h"
 
 using namespace glyphwell;
 
@@ -28,8 +29,7 @@ class TrayTest : public QObject {
     services_ = FakeServices();
     services_.trayAvailable = true;
     state_ = std::make_unique<AppState>(services_);
-    window_ = std::make_unique<MainWindow>(*state_);
-    window_->show();
+    window_ = StartProgram(*state_);
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
   void cleanup() {

@@ -16,6 +16,7 @@
 #include "services/pictures.h"
 #include "support/controls.h"
 #include "support/fake_services.h"
+#include "support/program_folder.h"
 
 using namespace glyphwell;
 
@@ -243,8 +244,9 @@ class NumberConversionWindowTest : public QObject {
   void mainWindowOpensOneConverterAtMost() {
     delete window_;
     AppState state(services_);
-    MainWindow main(state);
-    main.show();
+    const std::unique_ptr<MainWindow> started = StartProgram(state);
+    MainWindow& main = *started;
+    main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     auto converters = [] {
       QList<NumberConversionWindow*> found;
