@@ -25,6 +25,7 @@
 #include "services/desktop.h"
 #include "services/twips.h"
 #include "support/fake_services.h"
+#include "support/program_folder.h"
 #include "tables/table_list.h"
 #include "tables/tables_panel.h"
 
@@ -49,15 +50,26 @@ enum Anchor { AsStored, Centred, AboveTheBottom };
 class PlacementTest : public QObject {
   Q_OBJECT
 
-  QTemporaryDir folder_;
+  std::unique_ptr<QTemporaryDir> folder_;
   FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
 
-  void WriteSettings(const QByteArray& windowPos) {
-    QFile file(PathText(state_->SettingsPath));
+  // The settings.ini a start reads: the ASCII table, other sections given, the window's place.
+  void WriteSettings(const QByteArray& windowPos, const QByteArray& otherSections = {}) {
+    QFile file(folder_->filePath(QStringLiteral("settings.ini")));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[General]\r\nOpenedTable=1\r\n[WindowPos]\r\n" + windowPos);
+    file.write("[General]\r\nOpenedTable=1\r\n" + otherSections + "[WindowPos]\r\n" + windowPos);
+  }
+  // A run of the program from the test's folder.
+  std::unique_ptr<MainWindow> Run(AppState& state) { return StartProgram(state, PathOf(folder_->path())); }
+  // The test's window, started with the details pane closed and at its least size: the tables' own
+  // geometry, with the status line alone. The pane's share is tested on its own.
+  void StartWithoutPane() {
+    WriteSettings({}, "[Extras]\r\nDetailsShown=0\r\n");
+    state_ = std::make_unique<AppState>(services_);
+    window_ = Run(*state_);
+    window_->resize(window_->minimumSize());
   }
   QByteArray SettingsText() {
     QFile file(PathText(state_->SettingsPath));
@@ -92,26 +104,22 @@ class PlacementTest : public QObject {
 
  private slots:
   void init() {
-    state_ = std::make_unique<AppState>(services_);
-    state_->AppFolder = PathOf(folder_.path() + QLatin1Char('/'));
-    state_->SettingsPath = state_->AppFolder / "settings.ini";
-    window_ = std::make_unique<MainWindow>(*state_);
-    // The tables' own geometry, with the status line alone: the pane's share is tested on its own.
-    window_->SetDetailsPlacement({false, QStringLiteral("bottom"), false});
-    window_->resize(window_->minimumSize());
+    folder_ = std::make_unique<QTemporaryDir>();
+    services_ = FakeServices();
   }
   void cleanup() {
     window_.reset();
     state_.reset();
+    folder_.reset();
   }
 
   // The tables and the options panel keep their least area of 700 by 590; the status line and
   // the details pane, docked, add theirs.
   void keepsItsMinimumSize() {
+    StartWithoutPane();
     const int status = window_->findChild<QStatusBar*>("sbrStatus")->sizeHint().height();
     const QSize least(700, 590 + status);
     QCOMPARE(window_->minimumSize(), least);
-    window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->findChild<QAction*>("mnuDetailsPane")->trigger();  // shows the pane
     const QSize withPane = window_->minimumSize();
@@ -128,7 +136,7 @@ class PlacementTest : public QObject {
   }
 
   void listsAndTabsTakeTheExtraSpace() {
-    window_->show();
+    StartWithoutPane();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QRect panel = window_->findChild<QGroupBox*>("fraRightMenu")->geometry();
     const QSize tabs = window_->Tables().size();
@@ -155,9 +163,8 @@ class PlacementTest : public QObject {
     QFont larger = platform;
     larger.setPointSizeF(platform.pointSizeF() * scale);
     QApplication::setFont(larger);
-    MainWindow window(*state_);
-    window.SetDetailsPlacement({false, QStringLiteral("bottom"), false});
-    window.show();
+    StartWithoutPane();
+    MainWindow& window = *window_;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     const int least = TwipsToPixels(kOptionsPanelTwips);
@@ -233,13 +240,21 @@ class PlacementTest : public QObject {
     QFETCH(QPoint, place);
     QFETCH(int, anchor);
     QFETCH(bool, maximized);
-    const int taller = window_->frameGeometry().height() - 590;
+    // The window alone, before it is shown and framed, at the tables' least height: the window
+    // start-up places is as tall as the details pane it is built with, too tall on this screen for
+    // a place kept above the bottom.
+    AppState state(services_);
+    state.SettingsPath = PathOf(folder_->filePath(QStringLiteral("settings.ini")));
+    MainWindow window(state);
+    window.SetDetailsPlacement({false, QStringLiteral("bottom"), false});
+    window.resize(window.minimumSize());
+    const int taller = window.frameGeometry().height() - 590;
     if (anchor == Centred) place.ry() -= taller / 2;
     if (anchor == AboveTheBottom) place.ry() -= taller;
     WriteSettings(stored);
-    RestoreWindowPlacement(*window_);
-    QCOMPARE(window_->isMaximized(), maximized);
-    QCOMPARE(maximized ? window_->normalGeometry().topLeft() : window_->frameGeometry().topLeft(), place);
+    RestoreWindowPlacement(window);
+    QCOMPARE(window.isMaximized(), maximized);
+    QCOMPARE(maximized ? window.normalGeometry().topLeft() : window.frameGeometry().topLeft(), place);
   }
 
   // At twice the scale a 1920 by 1080 screen is 960 by 540 pixels, shorter than the window's least
@@ -272,9 +287,9 @@ class PlacementTest : public QObject {
     const auto restore = qScopeGuard([&style] { QApplication::setStyle(style); });
     if (!roomForFrame) QApplication::setStyle(new NoRoomForFrameStyle);
     WriteSettings(stored);
-    MainWindow window(*state_);
-    RestoreWindowPlacement(window);
-    window.show();
+    state_ = std::make_unique<AppState>(services_);
+    window_ = Run(*state_);
+    MainWindow& window = *window_;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
     const auto where = [&window] {
@@ -293,18 +308,19 @@ class PlacementTest : public QObject {
   }
 
   void savesTheOuterPlaceInTwipsAndRestoresIt() {
+    StartWithoutPane();
     WriteSettings({});
-    window_->show();
     window_->move(90, 7);
     SaveWindowPlacement(*window_);
     QVERIFY(SettingsText().endsWith("[WindowPos]\r\nXfrmMain=1350\r\nYfrmMain=105\r\nWasMaximizedfrmMain=0\r\n"));
 
-    MainWindow next(*state_);
-    RestoreWindowPlacement(next);
-    QCOMPARE(next.frameGeometry().topLeft(), QPoint(90, 7));
+    AppState nextState(services_);
+    const std::unique_ptr<MainWindow> next = Run(nextState);
+    QCOMPARE(next->frameGeometry().topLeft(), QPoint(90, 7));
   }
 
   void savesAMaximisedWindowAsItStands() {
+    StartWithoutPane();
     WriteSettings({});
     window_->showMaximized();
     QVERIFY(window_->isMaximized());
@@ -315,7 +331,7 @@ class PlacementTest : public QObject {
   }
 
   void topmostOnAndOffKeepsPlaceAndSize() {
-    window_->show();
+    StartWithoutPane();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->setGeometry(40, 3, 720, 592);
     const QRect before = window_->geometry();
