@@ -21,16 +21,16 @@
 #include "tables/tables_panel.h"
 #include "export/export_table_dialog.h"
 #include "tables/table_lists.h"
-#include "support/built_window.h"
-#include "support/controls.h"
-#include "support/list_rows.h"
 #include "lookup/sort.h"
+#include "support/controls.h"
 #include "support/fake_services.h"
+#include "support/list_rows.h"
+#include "support/program_folder.h"
 
 using namespace glyphwell;
 
-// The export dialog over a built main window; the save dialog, message boxes and the desktop's
-// file opener are answered by the test.
+// The export dialog on its own, or over the main window where a test starts the program; the save
+// dialog, message boxes and the desktop's file opener are answered by the test.
 class ExportTableDialogTest : public QObject {
   Q_OBJECT
 
@@ -39,10 +39,17 @@ class ExportTableDialogTest : public QObject {
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<QTemporaryDir> folder_;
 
-  void ShowTable(int table) { window_->Tables().setCurrentIndex(table - 1); }
+  void Start() { window_ = StartProgram(*state_); }
+  // The table on show: chosen on the window's tab strip, or where there is no window, as the
+  // state the dialog reads says.
+  void ShowTable(int table) {
+    if (window_) window_->Tables().setCurrentIndex(table - 1);
+    else state_->OpenedTable = static_cast<TableKind>(table);
+  }
 
   std::unique_ptr<ExportTableDialog> OpenDialog() {
-    auto dialog = std::make_unique<ExportTableDialog>(window_->State(), [this] { return window_->CategoryBoxes().States(); }, window_.get());
+    auto dialog = std::make_unique<ExportTableDialog>(
+        *state_, [this] { return window_ ? window_->CategoryBoxes().States() : BoxStates{}; }, window_.get());
     dialog->show();
     return dialog;
   }
@@ -68,7 +75,7 @@ class ExportTableDialogTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     services_ = FakeServices();
     state_ = std::make_unique<AppState>(services_);
-    window_ = BuildShownWindow(*state_);
+    state_->OpenedTable = TableKind::Ascii;
   }
 
   void cleanup() {
@@ -206,6 +213,7 @@ class ExportTableDialogTest : public QObject {
   }
 
   void cancelledSaveDialogKeepsTheDialogAndWritesNothing() {
+    Start();
     ShowTable(3);
     auto dialog = OpenDialog();
     Box(*dialog, "chkOctal")->setChecked(true);
@@ -302,6 +310,7 @@ class ExportTableDialogTest : public QObject {
   }
 
   void currentTableExportsTheChosenTablesBoxesAndLeavesTheWindowAlone() {
+    Start();
     // Some key categories off while the ASCII table is on show.
     ShowTable(3);
     window_->findChild<QCheckBox*>("chkVKLetters")->setChecked(false);
@@ -334,6 +343,7 @@ class ExportTableDialogTest : public QObject {
   }
 
   void fileMenuOpensTheDialogModallyOverTheWindow() {
+    Start();
     ShowTable(2);
     QString name;
     bool modal = false;

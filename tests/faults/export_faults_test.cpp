@@ -12,12 +12,9 @@
 
 #include <sys/stat.h>
 
-#include "services/path_text.h"
-#include "app/main_window.h"
-#include "tables/category_panel.h"
+#include "services/app_state.h"
 #include "export/export_table_dialog.h"
 #include "read_only_folder.h"
-#include "support/built_window.h"
 #include "support/controls.h"
 #include "support/fake_services.h"
 
@@ -44,11 +41,10 @@ class ExportFaultsTest : public QObject {
   std::unique_ptr<QTemporaryDir> folder_;
   FakeServices services_;
   std::unique_ptr<AppState> state_;
-  std::unique_ptr<MainWindow> window_;
 
   // Exports the ASCII table as text to the save dialog's answer; the error number the dialog reported, or 0.
   int ExportAndReadError() {
-    ExportTableDialog dialog(window_->State(), [this] { return window_->CategoryBoxes().States(); }, window_.get());
+    ExportTableDialog dialog(*state_, [] { return BoxStates{}; }, nullptr);  // the whole table: no box counts
     dialog.show();
     Control<QRadioButton>(&dialog, "optTXT")->setChecked(true);
     QTest::mouseClick(Control<QPushButton>(&dialog, "cmdExport"), Qt::LeftButton);
@@ -69,12 +65,10 @@ class ExportFaultsTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     services_ = FakeServices();
     state_ = std::make_unique<AppState>(services_);
-    state_->AppFolder = PathOf(folder_->path() + QDir::separator());
-    window_ = BuildShownWindow(*state_);
+    state_->OpenedTable = TableKind::Ascii;
   }
   void cleanup() {
     QVERIFY2(services_.opened.isEmpty(), "a failed export offered to open its file");
-    window_.reset();
     state_.reset();
     folder_.reset();
   }
