@@ -11,9 +11,9 @@
 #include "lookup/sort.h"
 #include "tables/categories.h"
 #include "tables/table_lists.h"
-#include "support/built_window.h"
-#include "support/list_rows.h"
 #include "support/fake_services.h"
+#include "support/list_rows.h"
+#include "support/program_folder.h"
 
 using namespace glyphwell;
 
@@ -61,15 +61,25 @@ class SortTest : public QObject {
   }
 
  private slots:
-  void init() {
-    services_ = FakeServices();
+  // One start for the suite: every test begins from the tables as start-up leaves them.
+  void initTestCase() {
     state_ = std::make_unique<AppState>(services_);
-    window_ = BuildShownWindow(*state_);
-    window_->findChild<QCheckBox*>("chkWhiteSpaces")->click();  // code 0 and the other control codes join the ASCII table
+    window_ = StartProgram(*state_);
   }
-  void cleanup() {
+  void cleanupTestCase() {
     window_.reset();
     state_.reset();
+  }
+  void init() {
+    services_.messages.clear();
+    ShowTable(TableKind::Ascii);
+    // Every box ticked: code 0 and the other control codes join the ASCII table.
+    window_->SetCharacterCategories(1);
+    window_->SetKeyCategories(1);
+    window_->BuildAllTables();  // and sorted as start-up sorts them
+    for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
+      window_->List(table)->selectionModel()->clear();
+    }
   }
 
   void headerClickSorts_data() {
@@ -129,13 +139,14 @@ class SortTest : public QObject {
     const Code selected = list->Rows().CodeAt(40);
     int cellsRewrittenOnScreen = 0;
     int modelSignals = 0;
-    connect(list->model(), &QAbstractItemModel::dataChanged, this, [&] {
+    QObject watching;  // the window outlives this test; the counters do not
+    connect(list->model(), &QAbstractItemModel::dataChanged, &watching, [&] {
       ++modelSignals;
       if (list->isVisible()) ++cellsRewrittenOnScreen;
     });
-    connect(list->model(), &QAbstractItemModel::rowsInserted, this, [&] { ++modelSignals; });
-    connect(list->model(), &QAbstractItemModel::rowsRemoved, this, [&] { ++modelSignals; });
-    connect(list->model(), &QAbstractItemModel::layoutChanged, this, [&] { ++modelSignals; });
+    connect(list->model(), &QAbstractItemModel::rowsInserted, &watching, [&] { ++modelSignals; });
+    connect(list->model(), &QAbstractItemModel::rowsRemoved, &watching, [&] { ++modelSignals; });
+    connect(list->model(), &QAbstractItemModel::layoutChanged, &watching, [&] { ++modelSignals; });
     QVERIFY(SortListColumn(services_, list, 1, kSortAsNumbers, kSortAscending));
     QCOMPARE(cellsRewrittenOnScreen, 0);
     QVERIFY(modelSignals <= 4);  // the rows move in one step, not cell by cell
