@@ -3,14 +3,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 #include "app/main_window.h"
-#include "app/startup.h"
 #include "support/fake_services.h"
+#include "support/program_folder.h"
 #include "tables/table_list.h"
 #include "tables/tables_panel.h"
 
@@ -20,7 +19,6 @@ using namespace glyphwell;
 class FindBarTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
   FakeServices services_;
   std::unique_ptr<AppState> state_;
   std::unique_ptr<MainWindow> window_;
@@ -34,9 +32,8 @@ class FindBarTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
     state_ = std::make_unique<AppState>(services_);
-    window_ = Main(*state_, dir_->path());
+    window_ = StartProgram(*state_);
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }

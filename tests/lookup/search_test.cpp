@@ -17,7 +17,7 @@
 #include "lookup/fast_search.h"
 #include "lookup/key_map.h"
 #include "tables/table_lists.h"
-#include "support/built_window.h"
+#include "support/program_folder.h"
 #include "support/list_rows.h"
 #include "support/fake_services.h"
 
@@ -66,7 +66,7 @@ class SearchTest : public QObject {
  private slots:
   void init() {
     state_ = std::make_unique<AppState>(services_);
-    window_ = BuildShownWindow(*state_);
+    window_ = StartProgram(*state_, StartSelection::Cleared);
     for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) window_->CopyForms().SetForm(table, 0);
     window_->SetCopyOnSelect(false);
     Clipboard()->setText(QStringLiteral("before"));
