@@ -69,6 +69,7 @@ std::unique_ptr<MainWindow> Main(AppState& state, const std::filesystem::path& p
   const StoredSettings stored(state);
 
   auto window = std::make_unique<MainWindow>(state);
+  RestoreDetailsPlacement(*window, stored);
   RestoreWindowPlacement(*window, stored);
   window->show();
   LoadSettings(*window, stored);

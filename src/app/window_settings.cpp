@@ -80,16 +80,21 @@ void LoadSettings(MainWindow& window, const StoredSettings& stored) {
     const QString key = stored.Value(settings_keys::kExtras, named.key).trimmed();
     if (!key.isEmpty()) window.CopyForms().SetNamedForm(named.table, key.toStdString());
   }
+  window.Tables().SetListFont(StoredTableFont(stored));
+
+  // A box state the box cannot take keeps the box as it was; say so once rather than per box.
+  if (unreadable) state.Services.ShowMessage(QStringLiteral("Error while loading settings!"), MessageIcon::Critical);
+}
+
+void RestoreDetailsPlacement(MainWindow& window, const StoredSettings& stored) {
   MainWindow::DetailsPlace details;
   const QString shown = stored.Value(settings_keys::kExtras, settings_keys::kDetailsShown);
   if (!shown.trimmed().isEmpty()) details.shown = ReadSwitch(ToAnsi(shown));
   if (const QString area = stored.Value(settings_keys::kExtras, settings_keys::kDetailsArea).trimmed(); !area.isEmpty()) details.area = area;
   details.floating = ReadSwitch(ToAnsi(stored.Value(settings_keys::kExtras, settings_keys::kDetailsFloating)));
   window.SetDetailsPlacement(details);
-  window.Tables().SetListFont(StoredTableFont(stored));
-
-  // A box state the box cannot take keeps the box as it was; say so once rather than per box.
-  if (unreadable) state.Services.ShowMessage(QStringLiteral("Error while loading settings!"), MessageIcon::Critical);
+  // The window opens at its least size, which the pane's place has just changed.
+  window.resize(window.minimumSize());
 }
 
 void RestoreSelectedItem(MainWindow& window) { RestoreSelectedItem(window, StoredSettings(window.State())); }

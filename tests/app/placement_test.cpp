@@ -69,7 +69,6 @@ class PlacementTest : public QObject {
     WriteSettings({}, "[Extras]\r\nDetailsShown=0\r\n");
     state_ = std::make_unique<AppState>(services_);
     window_ = Run(*state_);
-    window_->resize(window_->minimumSize());
   }
   QByteArray SettingsText() {
     QFile file(PathText(state_->SettingsPath));
@@ -120,6 +119,7 @@ class PlacementTest : public QObject {
     const int status = window_->findChild<QStatusBar*>("sbrStatus")->sizeHint().height();
     const QSize least(700, 590 + status);
     QCOMPARE(window_->minimumSize(), least);
+    QCOMPARE(window_->size(), least);  // a pane closed in the settings leaves no room behind at start
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->findChild<QAction*>("mnuDetailsPane")->trigger();  // shows the pane
     const QSize withPane = window_->minimumSize();
