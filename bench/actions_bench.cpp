@@ -169,6 +169,31 @@ void BM_FastSearch(benchmark::State& state) {
   CheckNoMessage(state);
 }
 
+// Right Ctrl and keypad Enter pressed in turn in the key box, with the scan codes and keysyms X11
+// and Wayland give: each finds its row, copies it, and the details pane shows the key in every
+// layer and the press itself.
+void BM_KeySearch(benchmark::State& state) {
+  Open(TableKind::VirtualKey);
+  QLineEdit* box = Window().findChild<QLineEdit*>("txtVKSEARCH");
+  struct Key {
+    int key;
+    quint32 scanCode, keysym;
+    QString text;
+  };
+  const Key keys[] = {{Qt::Key_Control, 105, 0xFFE4, {}}, {Qt::Key_Enter, 104, 0xFF8D, QStringLiteral("\r")}};
+  int turn = 0;
+  for (auto _ : state) {
+    const Key& key = keys[turn];
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key.key, Qt::NoModifier, key.scanCode, key.keysym, 0, key.text);
+      QApplication::sendEvent(box, &event);
+    }
+    Settle();
+    turn ^= 1;
+  }
+  CheckNoMessage(state);
+}
+
 void BM_CopyEntry(benchmark::State& state) {
   Open(static_cast<TableKind>(state.range(0)));
   TableList* list = Window().List(Window().State().OpenedTable);
@@ -250,6 +275,7 @@ BENCHMARK(BM_SelectAllKeys)->Apply(Medians);
 BENCHMARK(BM_NumericSort)->DenseRange(1, 3)->Apply(Medians);
 BENCHMARK(BM_TextSort)->DenseRange(1, 3)->Apply(Medians);
 BENCHMARK(BM_FastSearch)->DenseRange(1, 2)->Apply(Medians);
+BENCHMARK(BM_KeySearch)->Apply(Medians);
 BENCHMARK(BM_CopyEntry)->DenseRange(1, 3)->Apply(Medians);
 BENCHMARK(BM_ExportText)->DenseRange(0, 2)->Apply(Medians);
 BENCHMARK(BM_ExportHtml)->DenseRange(0, 2)->Apply(Medians);

@@ -422,9 +422,11 @@ void MainWindow::CreateDetailsDock() {
   connect(details_, &DetailsPane::copied, this, [this](const QString& form, const QString& text) {
     statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(text)));
   });
-  for (TableKind table : {TableKind::Ascii, TableKind::Html}) {
+  for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
     connect(List(table)->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::ShowDetails);
   }
+  // The key box's search has selected the key's row by now; the pane adds what the press said.
+  connect(search_, &SearchPanel::keyPressed, details_, &DetailsPane::ShowKeyPress);
   // Shown, closed, floated or moved, the pane changes what the window needs at least.
   const auto refit = [this] { ApplyMinimumSize(*this); };
   connect(detailsDock_, &QDockWidget::visibilityChanged, this, refit);
@@ -439,12 +441,17 @@ void MainWindow::ShowDetails() {
   // first, and the pane follows at once (see eventFilter).
   if (!listPainted_) return;
   const TableKind table = state_.OpenedTable;
-  const TableList* list = (table == TableKind::Ascii || table == TableKind::Html) ? List(table) : nullptr;
-  if (list == nullptr || list->SelectedRow() < 0) {
-    details_->ShowCodePoint(std::nullopt);
+  if (!IsTableKind(static_cast<int>(table))) return;
+  const TableList* list = List(table);
+  const std::optional<Code> code =
+      list->SelectedRow() < 0 ? std::nullopt : std::optional<Code>(list->Rows().CodeAt(list->SelectedRow()));
+  if (table == TableKind::VirtualKey) {
+    details_->ShowKey(code);
     return;
   }
-  details_->ShowCodePoint(AnsiToCodePoint(static_cast<unsigned char>(list->Rows().CodeAt(list->SelectedRow()))));
+  std::optional<char32_t> codePoint;
+  if (code) codePoint = AnsiToCodePoint(static_cast<unsigned char>(*code));
+  details_->ShowCodePoint(codePoint);
 }
 
 QSize MainWindow::ExtraLeastSize() const {

@@ -108,7 +108,7 @@ class MainWindow : public QMainWindow {
   // Keys typed into the find bar and the details pane stay there; the key preview serves the rest.
   bool KeepsItsKeys(const QWidget* widget) const;
   void CreateDetailsDock();
-  // The pane follows the selected row of the character tables; the key table has no character.
+  // The pane follows the selected row of the table on show: a character, or a key in every layer.
   void ShowDetails();
 
   AppState& state_;

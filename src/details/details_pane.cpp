@@ -16,6 +16,7 @@
 
 #include "chars/char_forms.h"
 #include "details/glyph_picture.h"
+#include "details/key_details.h"
 #include "lookup/clipboard.h"
 #include "tables/ansi_qt.h"
 
@@ -167,6 +168,7 @@ QLabel* DetailsPane::AddRow(std::string_view key, const QString& caption, const 
 }
 
 void DetailsPane::ShowCodePoint(std::optional<char32_t> codePoint) {
+  if (keyDetails_) keyDetails_->hide();
   facts_ = codePoint ? DescribeCodePoint(*codePoint) : std::nullopt;
   if (!facts_) {
     ShowNothing(codePoint ? tr("Not a character: surrogates and values above U+10FFFF stand for none.")
@@ -193,7 +195,31 @@ void DetailsPane::ShowCodePoint(std::optional<char32_t> codePoint) {
   FitLayoutToWidth();
 }
 
+void DetailsPane::ShowKey(std::optional<int> vk) {
+  if (vk) ShowKeyDetails(*vk, std::nullopt);
+  else ShowNothing(tr("No key selected."));
+}
+
+void DetailsPane::ShowKeyPress(const KeyPress& press) { ShowKeyDetails(press.vk, DescribeKeyPress(press)); }
+
+void DetailsPane::ShowKeyDetails(int vk, const std::optional<KeyPressFacts>& press) {
+  ShowNothing({});  // the character's view goes, emptied
+  placeholderLabel_->hide();
+  if (!keyDetails_) {
+    // Made when the first key is shown, not with the window: start-up is over its goal already,
+    // and making the key's view there cost it another two milliseconds.
+    QWidget* inner = detailsWidget_->parentWidget();
+    keyDetails_ = new KeyDetails(services_, inner);
+    connect(keyDetails_, &KeyDetails::copied, this, &DetailsPane::copied);
+    static_cast<QBoxLayout*>(inner->layout())->insertWidget(inner->layout()->indexOf(detailsWidget_) + 1, keyDetails_);
+    FitLayoutToWidth();
+  }
+  keyDetails_->ShowKey(vk, press);
+  keyDetails_->show();
+}
+
 void DetailsPane::ShowNothing(const QString& why) {
+  if (keyDetails_) keyDetails_->hide();
   // Emptied as well as hidden, so that no reader of the window finds the last character's forms.
   glyphLabel_->clear();
   glyphLabel_->setProperty(kBoxedProperty, false);
@@ -283,6 +309,7 @@ void DetailsPane::FitLayoutToWidth() {
   // The scroll bar's room is kept whether it shows or not, so that its coming cannot undo the layout.
   const QMargins margins = detailsWidget_->parentWidget()->layout()->contentsMargins();
   int room = width() - margins.left() - margins.right() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (keyDetails_) keyDetails_->FitToWidth(room);
   const int headerRoom = headerWidget_->maximumWidth() + detailsLayout_->spacing();
   const bool sideBySide = room >= headerRoom + columnWidth;
   if (sideBySide) room -= headerRoom;

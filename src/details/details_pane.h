@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chars/char_facts.h"
+#include "keys/key_press.h"
 
 class QBoxLayout;
 class QGridLayout;
@@ -17,9 +18,10 @@ class QToolButton;
 namespace glyphwell {
 
 class DesktopServices;
+class KeyDetails;
 
-// Everything about one character, with a copy button beside each form of it. The window docks it
-// beside the tables; it never takes the focus from them on its own.
+// Everything about one character, with a copy button beside each form of it, or about one key in
+// every layer. The window docks it beside the tables; it never takes the focus from them on its own.
 class DetailsPane : public QWidget {
   Q_OBJECT
 
@@ -29,6 +31,10 @@ class DetailsPane : public QWidget {
   // Nothing: the pane says that no character is selected; a surrogate or a value above U+10FFFF,
   // that it is not a character.
   void ShowCodePoint(std::optional<char32_t> codePoint);
+  // A row of the key table in every layer; nothing: the pane says that no key is selected.
+  void ShowKey(std::optional<int> vk);
+  // A key pressed in the key box: its virtual key in every layer, and what the press itself said.
+  void ShowKeyPress(const KeyPress& press);
 
  signals:
   // After a copy: which form, by its caption, and the text handed to the clipboard.
@@ -52,6 +58,7 @@ class DetailsPane : public QWidget {
   QLabel* AddRow(std::string_view key, const QString& caption, const QString& name);
   void Copy(const Row& row);
   void ShowNothing(const QString& why);
+  void ShowKeyDetails(int vk, const std::optional<KeyPressFacts>& press);
   void NameForReaders();
   void ApplyFonts();
   void ApplyGlyphFont();
@@ -72,6 +79,7 @@ class DetailsPane : public QWidget {
   QLabel* utf16Label_ = nullptr;
   QLabel* windows1252Label_ = nullptr;
   std::vector<Row> rows_;  // in the order they read
+  KeyDetails* keyDetails_ = nullptr;  // made when the first key is shown
 };
 
 }  // namespace glyphwell

@@ -243,6 +243,7 @@ constexpr KeysymEntry kKeysyms[] = {
     {{"braceleft", 0x7B}, ""},     {{"bar", 0x7C}, ""},          {{"braceright", 0x7D}, ""},
     {{"asciitilde", 0x7E}, ""},
     {{"3270_EraseEOF", 0xFD06}, "EraseEof"},
+    {{"3270_PA1", 0xFD0A}, ""},
     {{"3270_Attn", 0xFD0E}, "Attn"},
     {{"3270_Play", 0xFD16}, "Play"},
     {{"3270_ExSelect", 0xFD1B}, "ExSel"},
@@ -540,6 +541,7 @@ constexpr KeyRow kKeyRows[] = {
     {249, "", {"EraseEof"}, 249, "3270_EraseEOF", {}},
     {250, "", {"Play"}, 250, "3270_Play", {}},
     {251, "ZoomToggle", {"ZoomToggle"}, 251, "", {}},
+    {253, "", {}, 253, "3270_PA1", {}},  // the W3C key values have no PA1
     {254, "", {"Clear"}, 254, "", {}},
 };
 
@@ -747,7 +749,9 @@ std::vector<KeyNameMatch> FindKeysByName(std::string_view name) {
     if (in("keysym")) {
       for (const KeysymFact& keysym : facts.keysyms) {
         bool named = SameName(keysym.name, wanted);
-        for (const KeysymFact& alias : kKeysymAliases) named = named || (alias.value == keysym.value && SameName(alias.name, wanted));
+        for (const KeysymFact& alias : kKeysymAliases) {
+          named = named || (alias.value == keysym.value && SameName(alias.name, wanted));
+        }
         if (named) hit("keysym", keysym.name);
       }
     }

@@ -69,11 +69,14 @@ KeyPressFacts DescribeKeyPress(const KeyPress& press) {
     facts.keysymName = press.keysymName;
   }
   facts.text = VisibleText(press.text);
-  const std::pair<bool, std::string_view> held[] = {{press.shift, "Shift"},
-                                                    {press.control, "Control"},
-                                                    {press.alt, "Alt"},
-                                                    {press.altGraph, "AltGraph"},
-                                                    {press.meta, "Meta"}};
+  // A modifier key counts as held while it goes down, as a browser's getModifierState() says; the
+  // toolkits do not all report it so.
+  const auto is = [&facts](std::string_view name) { return facts.key && *facts.key == name; };
+  const std::pair<bool, std::string_view> held[] = {{press.shift || is("Shift"), "Shift"},
+                                                    {press.control || is("Control"), "Control"},
+                                                    {press.alt || is("Alt"), "Alt"},
+                                                    {press.altGraph || is("AltGraph"), "AltGraph"},
+                                                    {press.meta || is("Meta"), "Meta"}};
   for (const auto& [down, name] : held) {
     if (down) facts.modifiers.push_back(name);
   }

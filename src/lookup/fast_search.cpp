@@ -2,6 +2,10 @@
 
 #include <QKeyEvent>
 
+#include <xkbcommon/xkbcommon.h>
+
+#include <array>
+
 #include "lookup/key_map.h"
 #include "tables/ansi.h"
 #include "tables/table_list.h"
@@ -33,6 +37,28 @@ int VirtualKeyOf(const QKeyEvent* event) {
   fields.release = event->type() == QEvent::KeyRelease;
   fields.autoRepeat = event->isAutoRepeat();
   return VirtualKeyFromEvent(fields);
+}
+
+KeyPress KeyPressOf(const QKeyEvent* event) {
+  KeyPress press;
+  press.vk = VirtualKeyOf(event);
+  press.scanCode = event->nativeScanCode();
+  press.keysym = event->nativeVirtualKey();
+  if (press.keysym != 0) {
+    std::array<char, 64> buffer{};
+    if (xkb_keysym_get_name(press.keysym, buffer.data(), buffer.size()) > 0) press.keysymName = buffer.data();
+    buffer.fill(0);
+    if (xkb_keysym_to_utf8(press.keysym, buffer.data(), buffer.size()) > 0) press.keysymText = buffer.data();
+  }
+  press.text = event->text().toStdString();
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  press.shift = modifiers.testFlag(Qt::ShiftModifier);
+  press.control = modifiers.testFlag(Qt::ControlModifier);
+  press.alt = modifiers.testFlag(Qt::AltModifier);
+  press.altGraph = modifiers.testFlag(Qt::GroupSwitchModifier);
+  press.meta = modifiers.testFlag(Qt::MetaModifier);
+  press.keypad = modifiers.testFlag(Qt::KeypadModifier);
+  return press;
 }
 
 Code SearchCodeOf(const QString& character) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/table_kind.h"
+#include "keys/key_press.h"
 
 class QKeyEvent;
 class QString;
@@ -15,6 +16,9 @@ bool SelectCode(TableList* list, Code code);
 
 // The Windows virtual-key code of the key in a key event; 0 for a key that is not searched.
 int VirtualKeyOf(const QKeyEvent* event);
+
+// Everything a key event tells of its key, the keysym's name and character from xkbcommon.
+KeyPress KeyPressOf(const QKeyEvent* event);
 
 // The Windows-1252 code of a one-character text. A character the code page lacks gets a code
 // that no row holds, so searching it finds nothing.

@@ -182,7 +182,9 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SearchPanel::OnKeyDown(const QKeyEvent* event) {
-  held_.insert(KeyIdentity(event), VirtualKeyOf(event));
+  // A held key repeats its press; the first one, with the modifiers held before it, is the one shown.
+  if (event->isAutoRepeat() && held_.contains(KeyIdentity(event))) return;
+  held_.insert(KeyIdentity(event), KeyPressOf(event));
   SetBoxColours(keyBox_, kKeyHeldColour, Qt::black);
 }
 
@@ -193,20 +195,27 @@ void SearchPanel::OnKeyUp(const QKeyEvent* event) {
   if (event->isAutoRepeat()) return;  // the key is still held
   // A key pressed elsewhere, say Down in the key list, sends the focus here before its release
   // arrives; it was not pressed in this box and finds nothing.
-  if (!held_.remove(KeyIdentity(event))) return;
-  if (const int vk = VirtualKeyOf(event); vk != 0) {
+  const auto held = held_.find(KeyIdentity(event));
+  if (held == held_.end()) return;
+  KeyPress press = held.value();
+  held_.erase(held);
+  // The row found is the release's, as it always was; the pane shows that row with the press.
+  press.vk = VirtualKeyOf(event);
+  if (press.vk != 0) {
     CancelDelayedSearch();
-    emit keySearched(static_cast<Code>(vk));
+    emit keySearched(static_cast<Code>(press.vk));
   }
+  emit keyPressed(press);
   if (held_.isEmpty()) ShowKeyReleased();
 }
 
 // Alt let go alone hands the keyboard to the menu bar, which takes the focus before the release
 // reaches this box: that release is the Alt key's, and it still finds its row.
 void SearchPanel::OnAltTakenByMenuBar() {
-  for (const int vk : std::as_const(held_)) {
-    if (vk == kVkMenu) {
-      emit keySearched(static_cast<Code>(vk));
+  for (const KeyPress& press : std::as_const(held_)) {
+    if (press.vk == kVkMenu) {
+      emit keySearched(static_cast<Code>(press.vk));
+      emit keyPressed(press);
       return;
     }
   }

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "base/table_kind.h"
+#include "keys/key_press.h"
 
 class QEvent;
 class QGroupBox;
@@ -41,6 +42,8 @@ class SearchPanel : public QObject {
  signals:
   void characterSearched(glyphwell::Code code);  // a character typed or pasted in the box
   void keySearched(glyphwell::Code code);        // a key pressed and let go in the key box
+  // Right after keySearched, and for a key without a code too: what that key's press said.
+  void keyPressed(const glyphwell::KeyPress& press);
   void delayedSearch(glyphwell::TableKind table, glyphwell::Code code);
 
  protected:
@@ -62,7 +65,7 @@ class SearchPanel : public QObject {
   QTimer* delay_ = nullptr;  // tmrDoIt
   TableKind pendingTable_{};
   Code pendingCode_ = 0;
-  QHash<int, int> held_;  // the keys down in the key box: identity -> the virtual-key code of the press
+  QHash<int, KeyPress> held_;  // the keys down in the key box, by identity, as their presses said
 };
 
 }  // namespace glyphwell

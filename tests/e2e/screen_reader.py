@@ -4,6 +4,10 @@
   screen_reader.py main                  the main window's controls, roles and captions
   screen_reader.py selected TEXT...      the selected row of the list on show holds these cell texts
   screen_reader.py converter             the converter's four result boxes and their labels
+  screen_reader.py heard NAME...         the main window has controls called so (the details pane's
+                                         values too, wherever its scroll area has them)
+  screen_reader.py focused NAME          the control called so has the keyboard
+  screen_reader.py press NAME            presses the button called so, as a screen reader's user does
 Prints what it found and exits 1 with the reasons where a screen reader would fall short.
 """
 import re
@@ -102,6 +106,52 @@ def check_selected(expected):
     faults.append(f"no list on show has a selected row with {expected}")
 
 
+def visible(node):
+    """Every control under node that is not hidden, scrolled out of sight or not."""
+    found = []
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None or not child.getState().contains(pyatspi.STATE_VISIBLE):
+            continue
+        found.append(child)
+        if child.getRoleName() not in ("tree", "table", "tree table", "list", "combo box"):
+            found.extend(visible(child))
+    return found
+
+
+def check_heard(names):
+    for _ in range(50):
+        heard = {c.name for c in visible(window("Glyphwell 1.0"))}
+        missing = [name for name in names if name not in heard]
+        if not missing:
+            print("heard:", names)
+            return
+        time.sleep(0.1)
+    faults.append(f"not heard: {missing} (heard: {sorted(n for n in heard if ':' in n)})")
+
+
+def check_focused(name):
+    for _ in range(50):
+        focused = [c.name for c in visible(window("Glyphwell 1.0")) if c.getState().contains(pyatspi.STATE_FOCUSED)]
+        if name in focused:
+            return
+        time.sleep(0.1)
+    faults.append(f"{name!r} does not have the keyboard (focused: {focused})")
+
+
+def press(name):
+    for control in visible(window("Glyphwell 1.0")):
+        if control.name == name and control.getRoleName() == "push button":
+            action = control.queryAction()
+            for i in range(action.nActions):
+                if action.getName(i) in ("Press", "press", "click"):
+                    action.doAction(i)
+                    return
+            faults.append(f"the button {name!r} has no press action ({[action.getName(i) for i in range(action.nActions)]})")
+            return
+    faults.append(f"no button called {name!r}")
+
+
 def check_converter():
     controls = showing(window("Number System Convertor"))
     boxes = [c for c in controls if c.getRoleName() == "text"]
@@ -120,6 +170,12 @@ if __name__ == "__main__":
         check_selected(sys.argv[2:])
     elif what == "converter":
         check_converter()
+    elif what == "heard":
+        check_heard(sys.argv[2:])
+    elif what == "focused":
+        check_focused(sys.argv[2])
+    elif what == "press":
+        press(sys.argv[2])
     for fault in faults:
         print("FAULT:", fault)
     sys.exit(1 if faults else 0)

@@ -89,6 +89,9 @@ TEST(KeyPress, ModifiersAndTextAsAReaderSeesThem) {
   const KeyPressFacts facts = DescribeKeyPress(press);
   EXPECT_EQ(Joined(facts.modifiers), "Shift Control Alt AltGraph Meta");
   EXPECT_EQ(facts.text, "\\u0009");  // a control character typed shows as its escape
+  // A modifier key is held while it goes down, whether or not the toolkit says so.
+  const KeyPressFacts rightCtrl = DescribeKeyPress({17, 105, 0xFFE4, "Control_R", "", ""});
+  EXPECT_EQ(Joined(rightCtrl.modifiers), "Control");
   EXPECT_EQ(KeysymValueText(0xFF0D), "0xFF0D");
   EXPECT_EQ(KeysymValueText(0x20), "0x0020");
   EXPECT_EQ(HidUsageText({0x0C, 0x224}), "0x0C:0x224");

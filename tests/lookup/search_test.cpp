@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -231,6 +232,27 @@ class SearchTest : public QObject {
     }
     QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("49"));
     QVERIFY(box->text().isEmpty());
+  }
+
+  // The details pane shows the key's row in every layer and, after it, the press itself: here
+  // offscreen, whose events carry no native codes, with that said rather than guessed.
+  void keyBoxPressShowsInTheDetailsPane() {
+    ShowTable(TableKind::VirtualKey);
+    QLineEdit* box = window_->findChild<QLineEdit*>("txtVKSEARCH");
+    QSignalSpy pressed(window_->findChild<SearchPanel*>(), &SearchPanel::keyPressed);
+    QTest::keyPress(box, Qt::Key_Control);
+    QTest::keyRelease(box, Qt::Key_Control);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("17"));
+    const auto text = [this](const char* name) { return window_->findChild<QLabel*>(name) ? window_->findChild<QLabel*>(name)->text() : QString(); };
+    QTRY_COMPARE(text("constantLabel"), QStringLiteral("VK_CONTROL"));
+    QVERIFY(window_->findChild<QWidget*>("pressedKey")->isVisible());
+    QCOMPARE(text("value_pressed_modifiers_0"), QStringLiteral("Control"));
+    QCOMPARE(text("value_pressed_code_0"), QStringLiteral("not given by this platform"));
+    // A row chosen otherwise shows the key alone.
+    window_->List(TableKind::VirtualKey)->SelectRow(0);
+    QTRY_VERIFY(!window_->findChild<QWidget*>("pressedKey")->isVisible());
+    QCOMPARE(text("constantLabel"), CellText(window_->List(TableKind::VirtualKey), 0, 1));
   }
 
   void keyBoxSearchesOnlyKeysPressedInIt() {
