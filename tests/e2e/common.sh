@@ -152,3 +152,33 @@ prepare_program_folder() {  # binary
   trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
   cp "$1" "$work/glyphwell"
 }
+
+# What the screen-reader client needs; a script without it ends with 77 and says what is missing.
+require_screen_reader() {
+  [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed"; exit 77; }
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+  command -v dbus-run-session >/dev/null || { echo "SKIP: dbus is not installed"; exit 77; }
+}
+
+# Runs the calling script again on a session bus of its own, on which the accessibility bus is
+# found, unless it already is on one. Call as: run_on_session_bus "$0" "$@"
+run_on_session_bus() {
+  if [ -z "${E2E_SESSION_BUS:-}" ]; then E2E_SESSION_BUS=1 exec dbus-run-session -- "$@"; fi
+}
+
+# The client a screen reader would be: what the program serves on the accessibility bus.
+reader() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen_reader.py" "$@"; }
+
+# Starts the accessibility bus (sets $bus, which the caller's exit trap ends) and, as when a
+# screen reader is running, has Qt serve it; fails through the caller's fail() when it never runs.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  bus=$!
+  wait_until 10 accessibility_bus_named || fail "the accessibility bus did not start"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+# The launcher takes its name on the session bus once the accessibility bus runs.
+accessibility_bus_named() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}

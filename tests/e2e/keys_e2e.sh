@@ -8,28 +8,16 @@ binary=$1
 out=$2
 
 skip() { echo "SKIP: $*"; exit 77; }
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || skip "at-spi2-core is not installed"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
-command -v dbus-run-session >/dev/null || skip "dbus is not installed"
+require_screen_reader
 
 run_under_xvfb "$0" "$@"
-# A session bus of its own, on which the accessibility bus is found.
-if [ -z "${E2E_SESSION_BUS:-}" ]; then E2E_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"; fi
+run_on_session_bus "$0" "$@"
 
 prepare_program_folder "$binary"
-reader() { /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; }
 fail() { fail_with_screenshot keys "FAIL: $*"; }
 
-"$launcher" --launch-immediately >/dev/null 2>&1 &
-bus=$!
-trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; kill $bus 2>/dev/null || true; rm -rf "$work"' EXIT
-bus_named() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_until 10 bus_named || fail "the accessibility bus did not start"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; kill ${bus:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+start_accessibility_bus
 
 start_program
 click_for_keyboard "$win" 300 400 || fail "a click on the table did not give the main window the keyboard"

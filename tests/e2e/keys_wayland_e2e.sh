@@ -10,16 +10,12 @@ out=$2
 
 skip() { echo "SKIP: $*"; exit 77; }
 command -v weston >/dev/null || skip "weston is not installed"
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || skip "at-spi2-core is not installed"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
-command -v dbus-run-session >/dev/null || skip "dbus is not installed"
+require_screen_reader
 
 run_under_xvfb "$0" "$@"
-if [ -z "${E2E_SESSION_BUS:-}" ]; then E2E_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"; fi
+run_on_session_bus "$0" "$@"
 
 prepare_program_folder "$binary"
-reader() { /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$@"; }
 fail() { fail_with_screenshot keys_wayland "FAIL: $*"; }
 
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -28,18 +24,12 @@ printf '[core]\nxwayland=false\n[shell]\npanel-position=none\n[input-method]\npa
 weston --backend=x11-backend.so --socket=glyphwell-keys --width=1200 --height=760 \
   --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
 compositor=$!
-"$(command -v /usr/libexec/at-spi-bus-launcher)" --launch-immediately >/dev/null 2>&1 &
-bus=$!
-trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; kill $compositor $bus 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; kill $compositor ${bus:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_until 10 test -S "$XDG_RUNTIME_DIR/glyphwell-keys" || skip "weston did not start: $(tail -n 3 "$work/weston.log")"
 weston_window() { xwininfo -root -children | grep -oE '0x[0-9a-f]+ "Weston Compositor' | cut -d' ' -f1; }
 compositor_window=$(wait_until 10 weston_window) || skip "weston opened no window: $(tail -n 3 "$work/weston.log")"
-bus_named() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_until 10 bus_named || fail "the accessibility bus did not start"
-export WAYLAND_DISPLAY=glyphwell-keys QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
+export WAYLAND_DISPLAY=glyphwell-keys QT_QPA_PLATFORM=wayland
 
 # Weston places its pointer only when the X pointer enters its window (see wayland_e2e.sh): from
 # a point outside it, every move comes in afresh. The program's window stands over the middle.
