@@ -15,9 +15,17 @@
 namespace glyphwell {
 namespace {
 
+// Among U+0000-U+00FF only the controls, the two spaces and the soft hyphen draw nothing, and
+// none is a mark. The tables' rows are told without ICU's property data: the pane shows one as soon
+// as the window is up, and the data's first read costs a quarter of a megabyte resident.
+bool Latin1DrawsNothing(char32_t codePoint) {
+  return codePoint <= 0x20 || (codePoint >= 0x7F && codePoint <= 0xA0) || codePoint == 0xAD;
+}
+
 // Whether a font would draw nothing visible for the character on its own. Private use is left to
 // the fonts: icon fonts put their pictures there.
 bool DrawsNothing(char32_t codePoint) {
+  if (codePoint <= 0xFF) return Latin1DrawsNothing(codePoint);
   const auto cp = static_cast<UChar32>(codePoint);
   switch (u_charType(cp)) {
     case U_CONTROL_CHAR:
@@ -33,6 +41,7 @@ bool DrawsNothing(char32_t codePoint) {
 }
 
 bool IsCombiningMark(char32_t codePoint) {
+  if (codePoint <= 0xFF) return false;
   const auto type = u_charType(static_cast<UChar32>(codePoint));
   return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK;
 }

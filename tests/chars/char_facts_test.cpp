@@ -6,6 +6,9 @@
 #include "chars/char_facts.h"
 #include "chars/char_names.h"
 
+#define U_SHOW_CPLUSPLUS_API 0
+#include <unicode/uchar.h>
+
 namespace glyphwell {
 namespace {
 
@@ -108,6 +111,19 @@ TEST(CharNames, NamesEveryControl) {
   EXPECT_EQ(CharacterName(0x0099), "SINGLE GRAPHIC CHARACTER INTRODUCER");
   EXPECT_EQ(CharacterName(0x000D), "CARRIAGE RETURN");
   EXPECT_EQ(CharacterName(0x001C), "INFORMATION SEPARATOR FOUR");
+}
+
+// The Latin-1 names come from a table of our own; ICU has the last word on every one.
+TEST(CharNames, Latin1NamesAreUnicodes) {
+  for (char32_t cp = 0x20; cp <= 0xFF; ++cp) {
+    if (cp == 0x7F) cp = 0xA0;
+    char buffer[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_charName(static_cast<UChar32>(cp), U_UNICODE_CHAR_NAME, buffer, sizeof buffer, &status);
+    ASSERT_TRUE(U_SUCCESS(status)) << std::hex << static_cast<unsigned long>(cp);
+    EXPECT_EQ(CharacterName(cp), std::string(buffer, static_cast<std::size_t>(length)))
+        << std::hex << static_cast<unsigned long>(cp);
+  }
 }
 
 TEST(CharNames, GivesNamesMadeFromTheCodePoint) {

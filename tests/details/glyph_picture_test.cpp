@@ -4,6 +4,9 @@
 
 #include "details/glyph_picture.h"
 
+#define U_SHOW_CPLUSPLUS_API 0
+#include <unicode/uchar.h>
+
 namespace glyphwell {
 namespace {
 
@@ -48,6 +51,18 @@ TEST(GlyphPictureTest, DrawsTheCharacterOrALabelledBox) {
     const GlyphPicture picture = PictureOf(c.codePoint);
     EXPECT_EQ(picture.text, c.text) << std::hex << static_cast<unsigned long>(c.codePoint);
     EXPECT_EQ(picture.boxed, c.boxed) << std::hex << static_cast<unsigned long>(c.codePoint);
+  }
+}
+
+// The Latin-1 rows are told apart without ICU; ICU's properties must agree with every one.
+TEST(GlyphPictureTest, Latin1AgreesWithTheUnicodeProperties) {
+  for (char32_t cp = 0; cp <= 0xFF; ++cp) {
+    const auto type = u_charType(static_cast<UChar32>(cp));
+    const bool drawsNothing = type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_SPACE_SEPARATOR ||
+                              u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    const bool mark = type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK;
+    EXPECT_FALSE(mark) << std::hex << static_cast<unsigned long>(cp);
+    EXPECT_EQ(PictureOf(cp).boxed, drawsNothing) << std::hex << static_cast<unsigned long>(cp);
   }
 }
 
