@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -269,11 +268,9 @@ void DetailsPane::resizeEvent(QResizeEvent* event) {
   FitLayoutToWidth();
 }
 
+// The values keep the pane's own font: a fixed-pitch one would line up nothing here (each value
+// stands alone) and would cost a second font, a quarter of a megabyte and a few milliseconds.
 void DetailsPane::ApplyFonts() {
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fixed.setPointSizeF(PointSize(font()));
-  notationLabel_->setFont(fixed);
-  for (const Row& row : rows_) row.valueLabel->setFont(fixed);
   headerWidget_->setMaximumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * kHeaderEms);
   ApplyGlyphFont();
   FitLayoutToWidth();

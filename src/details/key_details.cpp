@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,7 +22,6 @@ namespace {
 
 // The constant stands out above its numbers, as the character does in its own view.
 constexpr double kConstantScale = 1.6;
-const char* const kValueProperty = "keyValue";
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 // A key value in quotes, so that the space bar's shows and a key value is not taken for a code.
@@ -263,8 +261,6 @@ void KeyDetails::SetRow(Row& row, const std::vector<Value>& values) {
     if (value.copied.isEmpty()) {
       if (labels == row.labels.size()) {
         QLabel* label = MakeLabel(parent, {});
-        label->setProperty(kValueProperty, true);
-        label->setFont(valueFont_);
         row.labels.push_back(label);
       }
       QLabel* label = row.labels[labels++];
@@ -273,8 +269,6 @@ void KeyDetails::SetRow(Row& row, const std::vector<Value>& values) {
     } else {
       if (buttons == row.buttons.size()) {
         auto* button = new QToolButton(parent);
-        button->setProperty(kValueProperty, true);
-        button->setFont(valueFont_);
         // Reachable by Tab, yet a click leaves the focus where it was.
         button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QToolButton::clicked, this, [this, button, caption = row.caption] {
@@ -326,12 +320,6 @@ void KeyDetails::ApplyFonts() {
   constant.setPointSizeF(PointSize(font()) * kConstantScale);
   constant.setBold(true);
   constantLabel_->setFont(constant);
-  valueFont_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  valueFont_.setPointSizeF(PointSize(font()));
-  numberLabel_->setFont(valueFont_);
-  for (QWidget* value : findChildren<QWidget*>()) {
-    if (value->property(kValueProperty).toBool()) value->setFont(valueFont_);
-  }
 }
 
 // Docked at the bottom, the key, the press and its layers stand side by side; in less room the key

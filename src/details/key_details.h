@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -75,7 +74,6 @@ class KeyDetails : public QWidget {
   DesktopServices& services_;
   int room_ = 0;
   int shownVk_ = -1;  // whose values the key's layers show
-  QFont valueFont_;   // the values' fixed-pitch font, at the pane's size
   QGridLayout* layout_ = nullptr;
   QWidget* headerWidget_ = nullptr;
   QBoxLayout* headerLayout_ = nullptr;

@@ -237,7 +237,6 @@ class DetailsPaneTest : public QObject {
     const double glyphPoints = QFontInfo(glyph->font()).pointSizeF();
     QVERIFY2(glyphPoints >= 60 && glyphPoints <= 80, qPrintable(QString::number(glyphPoints)));
     auto* value = pane_->findChild<QLabel*>("value_python");
-    QVERIFY(QFontInfo(value->font()).fixedPitch());
     QCOMPARE(value->font().pointSizeF(), 20.0);
   }
 
