@@ -94,21 +94,30 @@ DetailsPane::DetailsPane(DesktopServices& services, QWidget* parent) : QWidget(p
   scroll->setFocusPolicy(Qt::NoFocus);
   outer->addWidget(scroll);
 
-  auto* inner = new QWidget(scroll);
-  auto* innerLayout = new QVBoxLayout(inner);
-  placeholderLabel_ = new QLabel(inner);
+  inner_ = new QWidget(scroll);
+  auto* innerLayout = new QVBoxLayout(inner_);
+  placeholderLabel_ = new QLabel(inner_);
   placeholderLabel_->setObjectName("placeholderLabel");
   placeholderLabel_->setAlignment(Qt::AlignCenter);
   placeholderLabel_->setWordWrap(true);
   placeholderLabel_->setForegroundRole(QPalette::PlaceholderText);
   innerLayout->addWidget(placeholderLabel_);
+  innerLayout->addStretch(1);
+  scroll->setWidget(inner_);
+  // Empty until the window says what to show: the character's view is made then, after the
+  // tables' first paint, so that the window is not drawn later for it. Till then the placeholder
+  // is hidden, lest it flash, but has its words for any reader of the window.
+  placeholderLabel_->setText(tr("No character selected."));
+  placeholderLabel_->hide();
+}
 
-  detailsWidget_ = new QWidget(inner);
+// The character's view: its picture, notation and name beside a row for each form.
+void DetailsPane::MakeCharacterView() {
+  detailsWidget_ = new QWidget(inner_);
   detailsLayout_ = new QBoxLayout(QBoxLayout::TopToBottom, detailsWidget_);
   detailsLayout_->setContentsMargins(0, 0, 0, 0);
-  innerLayout->addWidget(detailsWidget_);
-  innerLayout->addStretch(1);
-  scroll->setWidget(inner);
+  auto* innerLayout = static_cast<QBoxLayout*>(inner_->layout());
+  innerLayout->insertWidget(innerLayout->indexOf(placeholderLabel_) + 1, detailsWidget_);
 
   headerWidget_ = new QWidget(detailsWidget_);
   auto* headerLayout = new QVBoxLayout(headerWidget_);
@@ -142,9 +151,7 @@ DetailsPane::DetailsPane(DesktopServices& services, QWidget* parent) : QWidget(p
   for (const Row& row : rows_) {
     if (row.copyButton) connect(row.copyButton, &QToolButton::clicked, this, [this, row] { Copy(row); });
   }
-
   ApplyFonts();
-  ShowCodePoint(std::nullopt);
 }
 
 QLabel* DetailsPane::AddRow(std::string_view key, const QString& caption, const QString& name) {
@@ -174,6 +181,7 @@ void DetailsPane::ShowCodePoint(std::optional<char32_t> codePoint) {
                           : tr("No character selected."));
     return;
   }
+  if (detailsWidget_ == nullptr) MakeCharacterView();
   const GlyphPicture picture = PictureOf(facts_->codePoint);
   glyphLabel_->setText(FromUtf8(picture.text));
   glyphLabel_->setProperty(kBoxedProperty, picture.boxed);
@@ -205,12 +213,10 @@ void DetailsPane::ShowKeyDetails(int vk, const std::optional<KeyPressFacts>& pre
   ShowNothing({});  // the character's view goes, emptied
   placeholderLabel_->hide();
   if (!keyDetails_) {
-    // Made when the first key is shown, not with the window: start-up is over its goal already,
-    // and making the key's view there cost it another two milliseconds.
-    QWidget* inner = detailsWidget_->parentWidget();
-    keyDetails_ = new KeyDetails(services_, inner);
+    // Made when the first key is shown, as the character's view is at the first character.
+    keyDetails_ = new KeyDetails(services_, inner_);
     connect(keyDetails_, &KeyDetails::copied, this, &DetailsPane::copied);
-    static_cast<QBoxLayout*>(inner->layout())->insertWidget(inner->layout()->indexOf(detailsWidget_) + 1, keyDetails_);
+    static_cast<QBoxLayout*>(inner_->layout())->insertWidget(inner_->layout()->indexOf(placeholderLabel_) + 1, keyDetails_);
     FitLayoutToWidth();
   }
   keyDetails_->ShowKey(vk, press);
@@ -219,6 +225,9 @@ void DetailsPane::ShowKeyDetails(int vk, const std::optional<KeyPressFacts>& pre
 
 void DetailsPane::ShowNothing(const QString& why) {
   if (keyDetails_) keyDetails_->hide();
+  placeholderLabel_->setText(why);
+  placeholderLabel_->show();
+  if (detailsWidget_ == nullptr) return;
   // Emptied as well as hidden, so that no reader of the window finds the last character's forms.
   glyphLabel_->clear();
   glyphLabel_->setProperty(kBoxedProperty, false);
@@ -230,8 +239,6 @@ void DetailsPane::ShowNothing(const QString& why) {
   }
   NameForReaders();
   detailsWidget_->hide();
-  placeholderLabel_->setText(why);
-  placeholderLabel_->show();
 }
 
 // A value alone ("80", "\\u20AC") means nothing to a listener, so a screen reader hears it with
@@ -260,7 +267,7 @@ void DetailsPane::Copy(const Row& row) {
 void DetailsPane::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The labels hold fonts of their own, derived from the pane's; a new pane font renews them.
-  if (event->type() == QEvent::FontChange) ApplyFonts();
+  if (event->type() == QEvent::FontChange && detailsWidget_ != nullptr) ApplyFonts();
 }
 
 void DetailsPane::resizeEvent(QResizeEvent* event) {
@@ -292,6 +299,12 @@ void DetailsPane::ApplyGlyphFont() {
 // as fit; docked at a side, the character stands above one column, and where even that is too
 // wide, each caption goes above its value.
 void DetailsPane::FitLayoutToWidth() {
+  // The scroll bar's room is kept whether it shows or not, so that its coming cannot undo the layout.
+  const QMargins margins = inner_->layout()->contentsMargins();
+  int room = width() - margins.left() - margins.right() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (keyDetails_) keyDetails_->FitToWidth(room);
+  if (detailsWidget_ == nullptr) return;
+
   const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
   const int spacing = rowsLayout_->horizontalSpacing();
   int captionWidth = 0, valueWidth = 0, buttonWidth = 0;
@@ -303,10 +316,6 @@ void DetailsPane::FitLayoutToWidth() {
   const int columnWidth = captionWidth + valueWidth + buttonWidth + 2 * spacing;
   const int gap = kColumnGapEms * em;
 
-  // The scroll bar's room is kept whether it shows or not, so that its coming cannot undo the layout.
-  const QMargins margins = detailsWidget_->parentWidget()->layout()->contentsMargins();
-  int room = width() - margins.left() - margins.right() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  if (keyDetails_) keyDetails_->FitToWidth(room);
   const int headerRoom = headerWidget_->maximumWidth() + detailsLayout_->spacing();
   const bool sideBySide = room >= headerRoom + columnWidth;
   if (sideBySide) room -= headerRoom;

@@ -56,6 +56,7 @@ class DetailsPane : public QWidget {
 
   // Its controls are named caption_<name>, value_<name> and copy_<name>; returns the value.
   QLabel* AddRow(std::string_view key, const QString& caption, const QString& name);
+  void MakeCharacterView();
   void Copy(const Row& row);
   void ShowNothing(const QString& why);
   void ShowKeyDetails(int vk, const std::optional<KeyPressFacts>& press);
@@ -67,8 +68,9 @@ class DetailsPane : public QWidget {
   DesktopServices& services_;
   std::optional<CharFacts> facts_;
 
+  QWidget* inner_ = nullptr;  // what the pane scrolls
   QLabel* placeholderLabel_ = nullptr;
-  QWidget* detailsWidget_ = nullptr;
+  QWidget* detailsWidget_ = nullptr;  // the character's view, made when the first character is shown
   QBoxLayout* detailsLayout_ = nullptr;
   QWidget* headerWidget_ = nullptr;
   QWidget* formsWidget_ = nullptr;

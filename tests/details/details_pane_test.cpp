@@ -110,9 +110,9 @@ class DetailsPaneTest : public QObject {
   }
 
   void windows1252RowOnlyWhereTheCharacterHasAByte() {
+    Show(0x0100);
     auto* caption = pane_->findChild<QLabel*>("caption_windows1252");
     auto* byte = pane_->findChild<QLabel*>("value_windows1252");
-    Show(0x0100);
     QVERIFY(!caption->isVisible() && !byte->isVisible());
     Show(0x20AC);
     QVERIFY(caption->isVisible() && byte->isVisible());
@@ -170,6 +170,7 @@ class DetailsPaneTest : public QObject {
   }
 
   void copyButtonsAreNamedForTheirForm() {
+    Show(0x20AC);
     for (const CharForm& form : CharForms()) {
       if (form.key == "character") continue;
       QToolButton* button = Button(FromUtf8(form.key));
