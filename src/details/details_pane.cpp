@@ -16,6 +16,7 @@
 #include "chars/char_forms.h"
 #include "details/glyph_picture.h"
 #include "details/key_details.h"
+#include "details/selectable_label.h"
 #include "lookup/clipboard.h"
 #include "tables/ansi_qt.h"
 
@@ -69,15 +70,6 @@ class GlyphLabel : public QLabel {
   }
 };
 
-// Texts from the core are never markup: "&lt;" is what a user copies, not "<".
-QLabel* MakeTextLabel(QWidget* parent, const QString& name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
 }  // namespace
 
 DetailsPane::DetailsPane(DesktopServices& services, QWidget* parent) : QWidget(parent), services_(services) {
@@ -126,9 +118,9 @@ void DetailsPane::MakeCharacterView() {
   glyphLabel_->setObjectName("glyphLabel");
   glyphLabel_->setTextFormat(Qt::PlainText);
   glyphLabel_->setAlignment(Qt::AlignCenter);
-  notationLabel_ = MakeTextLabel(headerWidget_, "notationLabel");
+  notationLabel_ = new SelectableLabel("notationLabel", headerWidget_);
   notationLabel_->setAlignment(Qt::AlignHCenter);
-  nameLabel_ = MakeTextLabel(headerWidget_, "nameLabel");
+  nameLabel_ = new SelectableLabel("nameLabel", headerWidget_);
   nameLabel_->setAlignment(Qt::AlignHCenter);
   nameLabel_->setWordWrap(true);
   headerLayout->addWidget(glyphLabel_);
@@ -159,7 +151,7 @@ QLabel* DetailsPane::AddRow(std::string_view key, const QString& caption, const 
   row.captionLabel = new QLabel(tr("%1:").arg(caption), formsWidget_);
   row.captionLabel->setObjectName(QStringLiteral("caption_") + name);
   row.captionLabel->setTextFormat(Qt::PlainText);
-  row.valueLabel = MakeTextLabel(formsWidget_, QStringLiteral("value_") + name);
+  row.valueLabel = new SelectableLabel(QStringLiteral("value_") + name, formsWidget_);
   if (!key.empty()) {
     row.copyButton = new QToolButton(formsWidget_);
     row.copyButton->setObjectName(QStringLiteral("copy_") + name);

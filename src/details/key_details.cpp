@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 
+#include "details/selectable_label.h"
 #include "keys/key_facts.h"
 #include "lookup/clipboard.h"
 #include "tables/ansi.h"
@@ -39,14 +40,6 @@ enum PressRow {
 };
 enum FactRow { kFactCode, kFactKey, kFactKeyCode, kFactKeysym, kFactEvdev, kFactHid };
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {}) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
 }  // namespace
 
 KeyDetails::KeyDetails(DesktopServices& services, QWidget* parent) : QWidget(parent), services_(services) {
@@ -58,9 +51,9 @@ KeyDetails::KeyDetails(DesktopServices& services, QWidget* parent) : QWidget(par
   headerLayout_ = new QBoxLayout(QBoxLayout::TopToBottom, headerWidget_);
   QBoxLayout* header = headerLayout_;
   header->setContentsMargins(0, 0, 0, 0);
-  constantLabel_ = MakeLabel(headerWidget_, "constantLabel");
-  numberLabel_ = MakeLabel(headerWidget_, "keyNumberLabel");
-  descriptionLabel_ = MakeLabel(headerWidget_, "keyDescriptionLabel");
+  constantLabel_ = new SelectableLabel("constantLabel", headerWidget_);
+  numberLabel_ = new SelectableLabel("keyNumberLabel", headerWidget_);
+  descriptionLabel_ = new SelectableLabel("keyDescriptionLabel", headerWidget_);
   descriptionLabel_->setWordWrap(true);
   // Empty, as before the first key, a label goes by what it would show.
   constantLabel_->setAccessibleName(tr("Virtual-key constant"));
@@ -260,7 +253,7 @@ void KeyDetails::SetRow(Row& row, const std::vector<Value>& values) {
     QWidget* widget = nullptr;
     if (value.copied.isEmpty()) {
       if (labels == row.labels.size()) {
-        QLabel* label = MakeLabel(parent, {});
+        QLabel* label = new SelectableLabel({}, parent);
         row.labels.push_back(label);
       }
       QLabel* label = row.labels[labels++];

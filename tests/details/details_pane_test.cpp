@@ -169,6 +169,19 @@ class DetailsPaneTest : public QObject {
     QCOMPARE(Text("notationLabel"), QStringLiteral("U+20AC"));
   }
 
+  // A value can be selected in part by dragging over it, as a label that was selectable from the start.
+  void aDragSelectsAValue() {
+    Show(0x20AC);
+    for (const char* name : {"nameLabel", "value_python"}) {
+      auto* label = pane_->findChild<QLabel*>(name);
+      const QPoint start(1, label->height() / 2), end(label->width() - 1, label->height() / 2);
+      QTest::mousePress(label, Qt::LeftButton, {}, start);
+      QTest::mouseMove(label, end);
+      QTest::mouseRelease(label, Qt::LeftButton, {}, end);
+      QCOMPARE(label->selectedText(), label->text());
+    }
+  }
+
   void copyButtonsAreNamedForTheirForm() {
     Show(0x20AC);
     for (const CharForm& form : CharForms()) {
