@@ -148,7 +148,8 @@ class MainWindow : public QMainWindow {
   QStackedWidget* optionPages_ = nullptr;
   QPointer<NumberConversionWindow> numberConversion_;  // owned by no window; gone once closed
   bool shiftAlone_ = false;  // Shift is down and no other key was pressed since
-  bool listPainted_ = false;  // the table on show has been drawn once: the details pane may fill
+  // The details pane waits for the table on show to be drawn: at start and after a table switch.
+  bool detailsAwaitPaint_ = true;
 };
 
 }  // namespace glyphwell

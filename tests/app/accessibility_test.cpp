@@ -237,10 +237,14 @@ class AccessibilityTest : public QObject {
   }
 
   // The window's own controls that take focus by Tab, in the order Tab visits them.
+  // The window's own controls; the details pane's buttons are those of the row it shows, made
+  // when a row of their kind is first shown.
   static QStringList TabOrder(QWidget* window) {
+    const QWidget* pane = window->findChild<QWidget*>(QStringLiteral("detailsPane"));
     QStringList order;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-      if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && !InsideQtPart(w, window)) {
+      if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && !InsideQtPart(w, window) &&
+          !pane->isAncestorOf(w)) {
         order << w->objectName();
       }
     }

@@ -67,7 +67,7 @@ class FindBarTest : public QObject {
 
     // The key table has no character to show.
     window_->Tables().setCurrentIndex(2);
-    QCOMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QString());
+    QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QString());
     window_->Tables().setCurrentIndex(0);
     Field()->setFocus();
     QTest::keyClick(Field(), Qt::Key_Escape);
