@@ -431,7 +431,11 @@ void MainWindow::CreateDetailsDock() {
     connect(List(table)->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::ShowDetails);
   }
   // The key box's search has selected the key's row by now; the pane adds what the press said.
-  connect(search_, &SearchPanel::keyPressed, details_, &DetailsPane::ShowKeyPress);
+  // The press is newer than any view of the row that still waits for the list to be drawn.
+  connect(search_, &SearchPanel::keyPressed, this, [this](const KeyPress& press) {
+    detailsAwaitPaint_ = false;
+    details_->ShowKeyPress(press);
+  });
   // Shown, closed, floated or moved, the pane changes what the window needs at least.
   const auto refit = [this] { ApplyMinimumSize(*this); };
   connect(detailsDock_, &QDockWidget::visibilityChanged, this, refit);

@@ -75,16 +75,25 @@ class GlyphLabel : public QLabel {
 DetailsPane::DetailsPane(DesktopServices& services, QWidget* parent) : QWidget(parent), services_(services) {
   setObjectName("detailsPane");
   setFocusPolicy(Qt::NoFocus);
-
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
+  // Empty until the window says what to show, after the tables' first paint: everything in the
+  // pane is made then, so that the window is not drawn later for it.
+}
+
+// The pane asks for no more room than its least: the tables keep the rest, and the views, made
+// once the window is up, scroll within it rather than push the tables aside.
+QSize DetailsPane::sizeHint() const { return minimumSizeHint().expandedTo(minimumSize()); }
+
+// What every view stands in: a scroll area, the placeholder and room for the views.
+void DetailsPane::MakeScrollArea() {
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName("detailsScroll");
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   // A scroll area takes the focus on a click; the tables keep it.
   scroll->setFocusPolicy(Qt::NoFocus);
-  outer->addWidget(scroll);
+  layout()->addWidget(scroll);
 
   inner_ = new QWidget(scroll);
   auto* innerLayout = new QVBoxLayout(inner_);
@@ -96,9 +105,7 @@ DetailsPane::DetailsPane(DesktopServices& services, QWidget* parent) : QWidget(p
   innerLayout->addWidget(placeholderLabel_);
   innerLayout->addStretch(1);
   scroll->setWidget(inner_);
-  // Empty until the window says what to show: the character's view is made then, after the
-  // tables' first paint, so that the window is not drawn later for it. Till then the placeholder
-  // is hidden, lest it flash, but has its words for any reader of the window.
+  // Hidden till a view says why it is shown, but with words for any reader of the window.
   placeholderLabel_->setText(tr("No character selected."));
   placeholderLabel_->hide();
 }
@@ -166,6 +173,7 @@ QLabel* DetailsPane::AddRow(std::string_view key, const QString& caption, const 
 }
 
 void DetailsPane::ShowCodePoint(std::optional<char32_t> codePoint) {
+  if (inner_ == nullptr) MakeScrollArea();
   if (keyDetails_) keyDetails_->hide();
   facts_ = codePoint ? DescribeCodePoint(*codePoint) : std::nullopt;
   if (!facts_) {
@@ -202,6 +210,7 @@ void DetailsPane::ShowKey(std::optional<int> vk) {
 void DetailsPane::ShowKeyPress(const KeyPress& press) { ShowKeyDetails(press.vk, DescribeKeyPress(press)); }
 
 void DetailsPane::ShowKeyDetails(int vk, const std::optional<KeyPressFacts>& press) {
+  if (inner_ == nullptr) MakeScrollArea();
   ShowNothing({});  // the character's view goes, emptied
   placeholderLabel_->hide();
   if (!keyDetails_) {
@@ -216,6 +225,7 @@ void DetailsPane::ShowKeyDetails(int vk, const std::optional<KeyPressFacts>& pre
 }
 
 void DetailsPane::ShowNothing(const QString& why) {
+  if (inner_ == nullptr) MakeScrollArea();
   if (keyDetails_) keyDetails_->hide();
   placeholderLabel_->setText(why);
   placeholderLabel_->show();
@@ -291,6 +301,7 @@ void DetailsPane::ApplyGlyphFont() {
 // as fit; docked at a side, the character stands above one column, and where even that is too
 // wide, each caption goes above its value.
 void DetailsPane::FitLayoutToWidth() {
+  if (inner_ == nullptr) return;
   // The scroll bar's room is kept whether it shows or not, so that its coming cannot undo the layout.
   const QMargins margins = inner_->layout()->contentsMargins();
   int room = width() - margins.left() - margins.right() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);

@@ -36,6 +36,8 @@ class DetailsPane : public QWidget {
   // A key pressed in the key box: its virtual key in every layer, and what the press itself said.
   void ShowKeyPress(const KeyPress& press);
 
+  QSize sizeHint() const override;
+
  signals:
   // After a copy: which form, by its caption, and the text handed to the clipboard.
   void copied(const QString& what, const QString& text);
@@ -56,6 +58,7 @@ class DetailsPane : public QWidget {
 
   // Its controls are named caption_<name>, value_<name> and copy_<name>; returns the value.
   QLabel* AddRow(std::string_view key, const QString& caption, const QString& name);
+  void MakeScrollArea();
   void MakeCharacterView();
   void Copy(const Row& row);
   void ShowNothing(const QString& why);
@@ -68,7 +71,7 @@ class DetailsPane : public QWidget {
   DesktopServices& services_;
   std::optional<CharFacts> facts_;
 
-  QWidget* inner_ = nullptr;  // what the pane scrolls
+  QWidget* inner_ = nullptr;  // what the pane scrolls, made when the window first says what to show
   QLabel* placeholderLabel_ = nullptr;
   QWidget* detailsWidget_ = nullptr;  // the character's view, made when the first character is shown
   QBoxLayout* detailsLayout_ = nullptr;

@@ -55,6 +55,7 @@ class DetailsPaneTest : public QObject {
     services_ = FakeServices();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     pane_.emplace(services_);
+    pane_->resize(640, 240);  // an empty pane has no size of its own
     pane_->show();
     QVERIFY(QTest::qWaitForWindowExposed(&*pane_));
   }

@@ -246,6 +246,10 @@ class SearchTest : public QObject {
     QCOMPARE(SelectedDec(TableKind::VirtualKey), QStringLiteral("17"));
     const auto text = [this](const char* name) { return window_->findChild<QLabel*>(name) ? window_->findChild<QLabel*>(name)->text() : QString(); };
     QTRY_COMPARE(text("constantLabel"), QStringLiteral("VK_CONTROL"));
+    QTRY_VERIFY(window_->findChild<QWidget*>("pressedKey")->isVisible());
+    // The list drawn after the switch: the view of its row that waited for that must not take the press away.
+    window_->repaint();
+    QCoreApplication::processEvents();
     QVERIFY(window_->findChild<QWidget*>("pressedKey")->isVisible());
     QCOMPARE(text("value_pressed_modifiers_0"), QStringLiteral("Control"));
     QCOMPARE(text("value_pressed_code_0"), QStringLiteral("not given by this platform"));
