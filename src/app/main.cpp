@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   // Options are answered before anything of Qt starts: they need no display and make no window.
   if (argc > 1) {
     // Streams of their own over the standard files: <iostream> would set up the standard streams
-    // and the C++ locale at every start, the window's too, for half a megabyte resident.
+    // and the C++ locale at every start, the window's too, for 0.2 MB resident.
     __gnu_cxx::stdio_filebuf<char> inBuffer(stdin, std::ios::in);
     __gnu_cxx::stdio_filebuf<char> outBuffer(stdout, std::ios::out);
     __gnu_cxx::stdio_filebuf<char> errorBuffer(stderr, std::ios::out, 1);  // unbuffered, as stderr is

@@ -210,8 +210,7 @@ void DetailsPane::ShowKey(std::optional<int> vk) {
 void DetailsPane::ShowKeyPress(const KeyPress& press) { ShowKeyDetails(press.vk, DescribeKeyPress(press)); }
 
 void DetailsPane::ShowKeyDetails(int vk, const std::optional<KeyPressFacts>& press) {
-  if (inner_ == nullptr) MakeScrollArea();
-  ShowNothing({});  // the character's view goes, emptied
+  ShowNothing({});  // the character's view goes, emptied; the scroll area is made if need be
   placeholderLabel_->hide();
   if (!keyDetails_) {
     // Made when the first key is shown, as the character's view is at the first character.
