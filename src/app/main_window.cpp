@@ -131,7 +131,9 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   findBar_->hide();
   findBar_->SetRowFilter([this](TableKind table, Code code) { return List(table)->Rows().RowOf(code) >= 0; });
   connect(findBar_, &FindBar::rowFound, this, &MainWindow::ShowFoundRow);
+  connect(findBar_, &FindBar::settled, this, &MainWindow::SettleFoundRow);
   connect(findBar_, &FindBar::closed, this, [this] {
+    SettleFoundRow();
     if (IsTableKind(static_cast<int>(state_.OpenedTable))) List(state_.OpenedTable)->setFocus();
   });
   column->addWidget(findBar_);
@@ -386,6 +388,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::CopySelectedEntry() {
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
+  NoteCopiedRow();
   const TableKind table = state_.OpenedTable;
   const std::optional<std::string> named = copyForms_->NamedForm(table);
   const CopyOutcome outcome = named ? glyphwell::CopySelectedEntry(state_.Services, List(table), *named)
@@ -399,6 +402,7 @@ void MainWindow::CopySelectedEntry() {
 
 void MainWindow::FastSearch(TableKind table, Code code) {
   if (SelectCode(List(table), code)) CopySelectedEntry();
+  else statusBar()->showMessage(tr("Nothing copied: the table has no row for this."));
 }
 
 void MainWindow::OpenFind() { findBar_->Open(); }
@@ -425,10 +429,18 @@ void MainWindow::CreateDetailsDock() {
   toggle->setObjectName("mnuDetailsPane");
   optionsMenu_->insertAction(findAction_, toggle);
   connect(details_, &DetailsPane::copied, this, [this](const QString& form, const QString& text) {
+    NoteCopiedRow();
     statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(text)));
   });
   for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
     connect(List(table)->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::ShowDetails);
+    // The status line speaks of the row on show: the copy of a row no longer selected would be
+    // read as this one's.
+    connect(List(table)->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, table] {
+      if (table == state_.OpenedTable && List(table)->SelectedRow() < 0) {
+        statusBar()->showMessage(tr("Nothing copied: no row is selected."));
+      }
+    });
   }
   // The key box's search has selected the key's row by now; the pane adds what the press said.
   // The press is newer than any view of the row that still waits for the list to be drawn.
@@ -502,7 +514,23 @@ void MainWindow::ShowFoundRow(TableKind table, Code code) {
   QWidget* typing = QApplication::focusWidget();
   if (state_.OpenedTable != table) tables_->setCurrentIndex(static_cast<int>(table) - 1);
   if (typing) typing->setFocus();
-  if (SelectCode(List(table), code)) OnListItemClick();
+  // Every match on the way to the one meant is only shown: copying each would leave the user's
+  // clipboard holding whatever the last keystroke happened to find.
+  if (SelectCode(List(table), code)) foundRowUncopied_ = copiedRow_ != std::pair(table, code);
+}
+
+void MainWindow::SettleFoundRow() {
+  // Once per row: stepping onto the row copied last keeps what the user copied since.
+  if (!foundRowUncopied_) return;
+  foundRowUncopied_ = false;
+  OnListItemClick();
+}
+
+void MainWindow::NoteCopiedRow() {
+  foundRowUncopied_ = false;
+  const TableList* list = IsTableKind(static_cast<int>(state_.OpenedTable)) ? List(state_.OpenedTable) : nullptr;
+  copiedRow_.reset();
+  if (list && list->SelectedRow() >= 0) copiedRow_ = std::pair(state_.OpenedTable, list->Rows().CodeAt(list->SelectedRow()));
 }
 
 bool MainWindow::KeepsItsKeys(const QWidget* widget) const {
@@ -552,19 +580,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
-  if (event->type() == QEvent::ShortcutOverride && search_->KeyBoxHasFocus()) {
-    // In the key box Ctrl+F and Ctrl+I are keys to look up like any other.
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_F || key->key() == Qt::Key_I)) {
-      event->accept();
-      return true;
-    }
-  }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
     return QMainWindow::eventFilter(watched, event);
   }
   auto* key = static_cast<QKeyEvent*>(event);
   auto* widget = qobject_cast<QWidget*>(watched);
+  // A key the focused widget leaves unused travels up to its parents, and this filter sees it again
+  // at each: a field's Ctrl (of Ctrl+A, Ctrl+V) reached the window and moved the focus.
+  if (KeepsItsKeys(QApplication::focusWidget())) return QMainWindow::eventFilter(watched, event);
   const bool here = widget && widget->window() == this && !qobject_cast<QAbstractButton*>(widget) && !KeepsItsKeys(widget);
   if (event->type() == QEvent::KeyRelease) {
     // Shift is also the first half of Shift+Tab: moving the focus on its press would send every

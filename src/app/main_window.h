@@ -3,6 +3,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
+#include <utility>
+
 #include "services/app_state.h"
 #include "tables/categories.h"
 #include "base/table_kind.h"
@@ -103,8 +106,12 @@ class MainWindow : public QMainWindow {
   // Selects the row of CODE in the table's list and copies it, whatever Copy On Select says; with
   // no such row nothing ends up selected and the clipboard keeps what it held.
   void FastSearch(TableKind table, Code code);
-  // Selects a row that find names, as a click would (Copy On Select copies it), on its own table.
+  // Selects a row that find names on its own table, without copying it: the user is still typing.
   void ShowFoundRow(TableKind table, Code code);
+  // The find has settled on its row (a step, or closed on it): Copy On Select copies it now, once.
+  void SettleFoundRow();
+  // A copy of the row on show was made, by whatever means: the find has nothing left to copy.
+  void NoteCopiedRow();
   // Keys typed into the find bar and the details pane stay there; the key preview serves the rest.
   bool KeepsItsKeys(const QWidget* widget) const;
   void CreateDetailsDock();
@@ -148,6 +155,8 @@ class MainWindow : public QMainWindow {
   QStackedWidget* optionPages_ = nullptr;
   QPointer<NumberConversionWindow> numberConversion_;  // owned by no window; gone once closed
   bool shiftAlone_ = false;  // Shift is down and no other key was pressed since
+  bool foundRowUncopied_ = false;  // find selected a row that no copy has taken since
+  std::optional<std::pair<TableKind, Code>> copiedRow_;  // the row on show when the last copy was made
   // The details pane waits for the table on show to be drawn: at start and after a table switch.
   bool detailsAwaitPaint_ = true;
 };

@@ -95,6 +95,7 @@ void FindBar::Step(int delta) {
   ShowCount();
   const FoundRow& row = rows_[static_cast<std::size_t>(current_)];
   emit rowFound(row.table, row.code);
+  emit settled();
 }
 
 void FindBar::ShowCount() {

@@ -15,7 +15,9 @@ namespace glyphwell {
 
 // Find across the three tables by the character, words of a name or any notation of a code. It
 // says how many rows match and which one is selected; Enter goes to the next, Shift+Enter back,
-// Escape closes it. Keys typed here stay here.
+// Escape closes it. Keys typed here stay here. While the user types, the first match is only
+// shown (rowFound); a row the user steps to is settled on (settled), and so is the row the find
+// is closed on (closed).
 class FindBar : public QWidget {
   Q_OBJECT
 
@@ -29,6 +31,7 @@ class FindBar : public QWidget {
 
  signals:
   void rowFound(glyphwell::TableKind table, glyphwell::Code code);
+  void settled();
   void closed();
 
  protected:

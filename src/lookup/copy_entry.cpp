@@ -19,7 +19,9 @@ CopyOutcome CopySelectedEntry(DesktopServices& services, const TableList* list, 
   const int row = list->SelectedRow();
   if (row < 0) return {};
   // The copy takes the row's texts as the list shows them, column 1 first.
-  const std::string text = CopyText(table, form, list->Rows().RowTextsAt(row));
+  const std::vector<std::string> texts = list->Rows().RowTextsAt(row);
+  if (CopyFormHasNothing(table, form, texts)) return {true, {}};
+  const std::string text = CopyText(table, form, texts);
   SetClipboardText(services, text);
   return {true, FromAnsi(text)};
 }

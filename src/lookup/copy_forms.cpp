@@ -3,6 +3,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "tables/table_data.h"
+
 namespace glyphwell {
 
 namespace {
@@ -113,6 +115,12 @@ std::string CopyText(TableKind table, int index, const std::vector<std::string>&
     case TableKind::VirtualKey: return KeyText(index, row);
   }
   return {};
+}
+
+bool CopyFormHasNothing(TableKind table, int index, const std::vector<std::string>& row) {
+  if (table != TableKind::VirtualKey || Column(row, kKeyConstant) != kNoConstant) return false;
+  // Only the number and description forms leave the constant out.
+  return index != 1 && index != 2 && index != 3;
 }
 
 }  // namespace glyphwell

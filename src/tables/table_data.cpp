@@ -113,7 +113,7 @@ constexpr auto kKeyConstants = std::to_array<CodeText>({
     {252, "VK_NONAME"}, {253, "VK_PA1"}, {254, "VK_OEM_CLEAR"},
 });
 
-constexpr auto kNoConstant = std::to_array<CodeRange>({
+constexpr auto kNoConstantCodes = std::to_array<CodeRange>({
     {7, 7}, {10, 11}, {14, 15}, {22, 22}, {26, 26}, {58, 64}, {94, 94}, {136, 143}, {146, 159},
     {184, 185}, {193, 218}, {224, 225}, {227, 228}, {230, 230}, {232, 245},
 });
@@ -189,7 +189,7 @@ std::string KeyConstant(Code code) {
   if (Between(code, 48, 57) || Between(code, 65, 90)) return "VK_" + Letter(code);
   if (Between(code, 96, 105)) return "VK_NUMPAD" + FormatDec(code - 96);
   if (Between(code, 112, 135)) return "VK_F" + FormatDec(code - 111);
-  if (InRanges(kNoConstant, code)) return "(no constant)";
+  if (InRanges(kNoConstantCodes, code)) return std::string(kNoConstant);
   return Lookup(kKeyConstants, code);
 }
 

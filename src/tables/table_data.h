@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/table_kind.h"
@@ -12,6 +13,8 @@ std::string ControlCodeAbbreviation(Code code);
 std::string CharacterDescription(Code code);
 std::string EntityName(Code code);
 std::string KeyConstant(Code code);
+// What the Constant column shows for a code that has no constant: a caption, not a name.
+inline constexpr std::string_view kNoConstant = "(no constant)";
 std::string KeyDescription(Code code);
 
 // The cell texts of one row, column 1 (DEC) first, in column-number order.

@@ -56,6 +56,25 @@ xdotool key F5
 expect_clipboard VK_F5 "F5 in the key search after Alt and Menu"
 import -window root "$out/e2e_search_keys.png"
 
+# The program's own Ctrl+F works from the key box, which looks up no VK_F for it. The letters typed
+# into the find only show the rows they find; the editing keys stay in the field; Enter settles on
+# the row and copies it, once: a copy the user makes meanwhile survives another Enter and Escape.
+set_clipboard() { printf '%s' "$1" | xclip -selection clipboard; wait_until 5 clipboard_is "$1"; }
+set_clipboard kept
+xdotool key ctrl+f
+xdotool type --delay 50 'zz'
+xdotool key ctrl+a ctrl+v ctrl+a
+xdotool type --delay 50 'VK_F6'
+sleep 1
+[ "$(clipboard)" = kept ] || fail_with_screenshot e2e_find_typing "typing into the find changed the clipboard to '$(clipboard)'"
+xdotool key Return
+expect_clipboard VK_F6 "Enter in the find"
+set_clipboard mine
+xdotool key Return Escape
+sleep 1
+[ "$(clipboard)" = mine ] || fail_with_screenshot e2e_find_settled "Enter and Escape on the copied row copied again: '$(clipboard)'"
+xdotool key alt+v
+
 # Down in the key list moves its selection and searches nothing, though the window sends the
 # focus to the key box before the key comes up.
 xdotool mousemove --window "$win" 100 300 click 1

@@ -137,12 +137,13 @@ toggle_copy_on_select() {
   xdotool key c
 }
 
-# Find, on the ASCII table: a word of a name selects its row as a click would, so Copy On Select
-# copies it.
+# Find, on the ASCII table: a word of a name selects its row, and Escape settles on it, so Copy On
+# Select copies it then (not at each letter typed).
 xdotool key alt+t
 toggle_copy_on_select
 xdotool key ctrl+f
 xdotool type --delay 60 'copyright'
+xdotool key Escape
 expect_clipboard 169 "finding copyright"
 give_keyboard_to_program
 # Inspect Text opens its own window, which takes the keyboard, and Escape closes it.

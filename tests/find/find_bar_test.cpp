@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 
 #include <memory>
@@ -43,6 +44,7 @@ class FindBarTest : public QObject {
   }
 
   void findsByNameAndStepsThroughTheTables() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     QTest::keyClick(window_.get(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(Field()->isVisible());
     QVERIFY(Field()->hasFocus());
@@ -53,17 +55,20 @@ class FindBarTest : public QObject {
     QVERIFY(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->text().isEmpty());
     QCOMPARE(SelectedCode(TableKind::Ascii), 151);
     QCOMPARE(Count(), QStringLiteral("1 of 2"));
-    // Selected as a click selects: Copy On Select copied it, and the details pane shows it.
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("151"));
+    // Every match on the way ("e", "em", ...) was only shown: the clipboard is the user's still.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QStringLiteral("EM DASH"));
 
+    // A step settles on its row, and Copy On Select copies it, once.
     QTest::keyClick(Field(), Qt::Key_Return);
     QCOMPARE(state_->OpenedTable, TableKind::Html);
     QCOMPARE(SelectedCode(TableKind::Html), 151);
     QCOMPARE(Count(), QStringLiteral("2 of 2"));
     QVERIFY(Field()->hasFocus());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("&#151;"));
     QTest::keyClick(Field(), Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("151"));
 
     // The key table has no character to show.
     window_->Tables().setCurrentIndex(2);
@@ -84,15 +89,73 @@ class FindBarTest : public QObject {
     QCOMPARE(Count(), QStringLiteral("No match"));
   }
 
-  // In the key search box Ctrl+F is a key to look up, not a way out of the box.
-  void keyBoxKeepsCtrlF() {
+  // Escape settles on the row the find shows, as Enter does; with one match, Enter again copies
+  // nothing more, so a copy made meanwhile (the pane's) is not overwritten.
+  void aRowCopiesOnceWhenTheFindSettles() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    window_->findChild<QAction*>("mnuFind")->trigger();
+    QTest::keyClicks(Field(), QStringLiteral("VK_F5"));
+    QCOMPARE(Count(), QStringLiteral("1 of 1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QTest::keyClick(Field(), Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("VK_F5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("mine"));
+    QTest::keyClick(Field(), Qt::Key_Return);
+    QTest::keyClick(Field(), Qt::Key_Escape);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("mine"));
+
+    window_->findChild<QAction*>("mnuFind")->trigger();
+    QTest::keyClicks(Field(), QStringLiteral("dollar"));
+    QTest::keyClick(Field(), Qt::Key_Escape);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("36"));
+  }
+
+  // A key without a constant has no Constant form: the placeholder never reaches the clipboard.
+  void aPlaceholderIsNeverCopied() {
+    window_->findChild<QAction*>("mnuFind")->trigger();
+    QTest::keyClicks(Field(), QStringLiteral("0x93"));
+    QCOMPARE(Count(), QStringLiteral("1 of 3"));
+    QTest::keyClick(Field(), Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("&#147;"));
+    QTest::keyClick(Field(), Qt::Key_Return);
+    QCOMPARE(state_->OpenedTable, TableKind::VirtualKey);
+    QCOMPARE(SelectedCode(TableKind::VirtualKey), 0x93);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("&#147;"));
+    QVERIFY(window_->findChild<QStatusBar*>("sbrStatus")->currentMessage().startsWith(QStringLiteral("Nothing copied")));
+  }
+
+  // The editing keys stay in the field: the Ctrl of Ctrl+A or Ctrl+V, unused by the field, used to
+  // move the focus to the fast search box, which looked up and copied the next key.
+  void editingKeysStayInTheField() {
+    window_->findChild<QAction*>("mnuFind")->trigger();
+    QTest::keyClicks(Field(), QStringLiteral("dollar"));
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_Z, Qt::Key_X}) {
+      QTest::keyClick(Field(), key, Qt::ControlModifier);
+      QVERIFY2(Field()->hasFocus(), qPrintable(QKeySequence(key).toString()));
+    }
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right}) {
+      QTest::keyClick(Field(), key);
+      QVERIFY(Field()->hasFocus());
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(Field(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Field()->text(), QStringLiteral("pasted"));
+    QVERIFY(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->text().isEmpty());
+  }
+
+  // The program's own Ctrl shortcuts work from the key search box; the box looks up no VK_F.
+  void keyBoxLeavesTheProgramItsShortcuts() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     window_->Tables().setCurrentIndex(2);
     QLineEdit* keyBox = window_->findChild<QLineEdit*>("txtVKSEARCH");
     QVERIFY(keyBox);
     keyBox->setFocus();
     QVERIFY(keyBox->hasFocus());
     QTest::keyClick(keyBox, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(!Field()->isVisible());
+    QVERIFY(Field()->isVisible());
+    QVERIFY(Field()->hasFocus());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
   }
 };
 

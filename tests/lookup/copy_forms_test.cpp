@@ -85,3 +85,15 @@ TEST(CopyForms, EveryFormOfTellingRows) {
   }
   EXPECT_EQ(bellConstant, "(no constant)");
 }
+
+// A key without a constant gives only the forms that leave the constant out; every other form
+// would paste its caption as if it were a name.
+TEST(CopyFormHasNothing, OnlyTheConstantFormsOfAKeyWithoutOne) {
+  const std::vector<std::string> bell = RowTexts(TableKind::VirtualKey, 7);
+  for (int index = 0; index < 11; ++index) {
+    const bool numberOrDescription = index == 1 || index == 2 || index == 3;
+    EXPECT_EQ(CopyFormHasNothing(TableKind::VirtualKey, index, bell), !numberOrDescription) << "form " << index;
+    EXPECT_FALSE(CopyFormHasNothing(TableKind::VirtualKey, index, RowTexts(TableKind::VirtualKey, 13))) << "form " << index;
+  }
+  EXPECT_FALSE(CopyFormHasNothing(TableKind::Ascii, 0, RowTexts(TableKind::Ascii, 7)));
+}

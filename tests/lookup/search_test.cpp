@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -97,6 +98,9 @@ class SearchTest : public QObject {
     Type(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"), typed);
     QCOMPARE(SelectedDec(table), found);
     QCOMPARE(Clipboard()->text(), clipboard);
+    // The status line speaks of this search, never of the copy before it.
+    const QString status = window_->findChild<QStatusBar*>("sbrStatus")->currentMessage();
+    QVERIFY2(found.isEmpty() == status.startsWith(QStringLiteral("Nothing copied")), qPrintable(status));
     // The character stays, selected, so the next one typed replaces it.
     QCOMPARE(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->selectedText(), typed);
     QTest::keyClicks(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"), "B");
