@@ -4,6 +4,8 @@
 #include <array>
 #include <set>
 
+#include <unicode/uchar.h>
+
 #include "chars/char_facts.h"
 #include "chars/char_flags.h"
 #include "convert/parse_in_base.h"
@@ -95,8 +97,17 @@ std::string OneOfSystem(int system) {
   return (system == kOctalSystem ? "an " : "a ") + std::string(SystemAdjective(system));
 }
 
-// A refused character as the note names it: one that cannot be seen by a short name.
-std::string NoteName(char32_t c) { return c == U' ' ? "a space" : ShownForm(c); }
+// A refused character as the note names it: one that cannot be seen by a short name, a mark or
+// symbol in quotes, so that a comma or a point does not read as the sentence's own.
+std::string NoteName(char32_t c) {
+  if (c == U' ') return "a space";
+  const std::string shown = ShownForm(c);
+  const auto category = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(c)));
+  const bool markOrSymbol = u_ispunct(static_cast<UChar32>(c)) || category == U_MATH_SYMBOL ||
+                            category == U_CURRENCY_SYMBOL || category == U_MODIFIER_SYMBOL ||
+                            category == U_OTHER_SYMBOL;
+  return markOrSymbol ? "\u201C" + shown + "\u201D" : shown;
+}
 
 std::string RefusalNote(const NumberEntry& entry) {
   constexpr std::size_t kNamed = 3;  // more would make the note longer than the window is wide

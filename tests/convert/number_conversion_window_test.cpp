@@ -206,7 +206,7 @@ class NumberConversionWindowTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("note");
     QTest::newRow("x in decimal") << 0 << "12" << "x" << "x is not a decimal digit";
-    QTest::newRow("minus in decimal") << 0 << "12" << "-" << "- is not a decimal digit";
+    QTest::newRow("minus in decimal") << 0 << "12" << "-" << QStringLiteral("\u201C-\u201D is not a decimal digit");
     QTest::newRow("G in hex") << 1 << "fF" << "G" << "G is not a hexadecimal digit";
     QTest::newRow("8 in octal") << 2 << "17" << "8" << "8 is not an octal digit";
     QTest::newRow("9 in octal") << 2 << "17" << "9" << "9 is not an octal digit";
@@ -214,7 +214,7 @@ class NumberConversionWindowTest : public QObject {
     QTest::newRow("space in binary") << 3 << "10" << " " << "A space is not a binary digit";
     // Beyond ASCII: a Windows-1252 character with no Latin-1 byte, and a Latin-1 one that looks like a digit.
     QTest::newRow("euro sign in hex") << 1 << "fF" << QStringLiteral("\u20AC")
-                                      << QStringLiteral("\u20AC is not a hexadecimal digit");
+                                      << QStringLiteral("\u201C\u20AC\u201D is not a hexadecimal digit");
     QTest::newRow("superscript two in decimal") << 0 << "12" << QStringLiteral("\u00B2")
                                                 << QStringLiteral("\u00B2 is not a decimal digit");
   }
@@ -246,10 +246,10 @@ class NumberConversionWindowTest : public QObject {
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("note");
-    QTest::newRow("grouped decimal") << 0 << "1,234.5" << ", and . are not decimal digits";
+    QTest::newRow("grouped decimal") << 0 << "1,234.5" << QStringLiteral("\u201C,\u201D and \u201C.\u201D are not decimal digits");
     QTest::newRow("bad digit after 0x") << 0 << "0x1G" << "G is not a hexadecimal digit";
-    QTest::newRow("two numbers") << 1 << "U+41 U+42" << "A space, U and + are not hexadecimal digits";
-    QTest::newRow("markup stays text") << 0 << "<b>1</b>" << "<, b, > and 1 more are not decimal digits";
+    QTest::newRow("two numbers") << 1 << "U+41 U+42" << QStringLiteral("A space, U and \u201C+\u201D are not hexadecimal digits");
+    QTest::newRow("markup stays text") << 0 << "<b>1</b>" << QStringLiteral("\u201C<\u201D, b, \u201C>\u201D and 1 more are not decimal digits");
   }
   void refusedPasteKeepsTheBoxAndNamesWhatItHeld() {
     QFETCH(int, system);

@@ -116,15 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"0x1Fh", kHex, Outcome::Refused, kHex, "", 4, "h is not a hexadecimal digit"},
         EntryCase{"0b102", kDec, Outcome::Refused, kBin, "", 4, "2 is not a binary digit"},
         EntryCase{"8", kOct, Outcome::Refused, kOct, "", 0, "8 is not an octal digit"},
-        EntryCase{"1,234.5", kDec, Outcome::Refused, kDec, "", 1, ", and . are not decimal digits"},
+        EntryCase{"1,234.5", kDec, Outcome::Refused, kDec, "", 1, "\u201C,\u201D and \u201C.\u201D are not decimal digits"},
         EntryCase{" 12", kDec, Outcome::Refused, kDec, "", 0, "A space is not a decimal digit"},
-        EntryCase{"-1 2", kDec, Outcome::Refused, kDec, "", 0, "- and a space are not decimal digits"},
+        EntryCase{"-1 2", kDec, Outcome::Refused, kDec, "", 0, "\u201C-\u201D and a space are not decimal digits"},
         EntryCase{"1\t2", kDec, Outcome::Refused, kDec, "", 1, "<TAB> is not a decimal digit"},
         EntryCase{"12\u00A0", kDec, Outcome::Refused, kDec, "", 2, "<NBSP> is not a decimal digit"},
         EntryCase{"7\u20AC\U0001F600", kHex, Outcome::Refused, kHex, "", 1,
-                  "\u20AC and \U0001F600 are not hexadecimal digits"},
-        EntryCase{"1\xFF", kDec, Outcome::Refused, kDec, "", 1, "\uFFFD is not a decimal digit"},  // not UTF-8
-        EntryCase{"1<b>", kDec, Outcome::Refused, kDec, "", 1, "<, b and > are not decimal digits"},
+                  "\u201C\u20AC\u201D and \u201C\U0001F600\u201D are not hexadecimal digits"},
+        EntryCase{"1\xFF", kDec, Outcome::Refused, kDec, "", 1, "\u201C\uFFFD\u201D is not a decimal digit"},  // not UTF-8
+        EntryCase{"1<b>", kDec, Outcome::Refused, kDec, "", 1, "\u201C<\u201D, b and \u201C>\u201D are not decimal digits"},
         EntryCase{"abcdef", kDec, Outcome::Refused, kDec, "", 0, "a, b, c and 3 more are not decimal digits"},
         // Too long to count, with or without a prefix.
         EntryCase{std::string(32768, '1'), kBin, Outcome::TooLong, kBin, "", 32767,
