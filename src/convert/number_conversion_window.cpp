@@ -95,6 +95,7 @@ void NumberConversionWindow::CreateControls() {
   noteLabel_->setObjectName(QStringLiteral("lblNote"));
   // The note names characters the user typed or pasted: never read them as markup.
   noteLabel_->setTextFormat(Qt::PlainText);
+  ShowNote({});
 
   resultsFrame_ = new QGroupBox(QStringLiteral("&Conversion Results"), this);
   resultsFrame_->setObjectName(QStringLiteral("fraConvert"));
@@ -285,10 +286,13 @@ void NumberConversionWindow::TakeMarkedNumber(const NumberEntry& entry) {
   numberBox_->setCursorPosition(caret);
 }
 
-// Said beside the box, and to a screen reader with the box itself.
+// Said beside the box, and to a screen reader with the box itself. With nothing to say, the line
+// tells in a quieter colour what the box understands beyond digits.
 void NumberConversionWindow::ShowNote(const QString& note) {
-  noteLabel_->setText(note);
-  numberBox_->setAccessibleDescription(note);
+  const bool idle = note.isEmpty();
+  noteLabel_->setText(idle ? QStringLiteral("0x, U+, &H, 0o, 0b or a trailing h choose the system") : note);
+  noteLabel_->setForegroundRole(idle ? QPalette::PlaceholderText : QPalette::WindowText);
+  numberBox_->setAccessibleDescription(noteLabel_->text());
 }
 
 void NumberConversionWindow::ConvertNumber() {

@@ -26,6 +26,7 @@ class NumberConversionWindowTest : public QObject {
 
   FakeServices services_;
   QPointer<NumberConversionWindow> window_;
+  QString idleNote_;  // what the note line says with nothing to report
 
   template <typename T = QLineEdit>
   T* Find(const char* name) const { return Control<T>(window_.data(), name); }
@@ -54,6 +55,7 @@ class NumberConversionWindowTest : public QObject {
     window_ = new NumberConversionWindow(services_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_));
+    idleNote_ = NoteLabel()->text();
   }
   void cleanup() { delete window_; }
 
@@ -135,7 +137,7 @@ class NumberConversionWindowTest : public QObject {
     QTest::addColumn<int>("shown");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("decimal");
-    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("note");  // empty: the line's idle text
     const QString hexNote = QStringLiteral("0x starts a hexadecimal number");
     QTest::newRow("0x typed in decimal") << 0 << false << "0x1F600" << 1 << "1F600" << "128512" << "";
     QTest::newRow("0x pasted in decimal") << 0 << true << "0x1F600" << 1 << "1F600" << "128512" << hexNote;
@@ -169,7 +171,7 @@ class NumberConversionWindowTest : public QObject {
     QCOMPARE(NumberBox()->cursorPosition(), kept.size());
     QCOMPARE(Find("txtDec")->text(), decimal);
     QVERIFY(ErrorLabel()->isHidden());
-    QCOMPARE(NoteLabel()->text(), note);
+    QCOMPARE(NoteLabel()->text(), note.isEmpty() ? idleNote_ : note);
     // The system shown by the marker is the list's own choice: choosing it again empties nothing.
     ChooseSystem(shown);
     QCOMPARE(NumberBox()->text(), kept);
@@ -236,10 +238,12 @@ class NumberConversionWindowTest : public QObject {
     // Named beside the box and with it, until the box holds a good number again.
     QVERIFY(NoteLabel()->isVisible());
     QCOMPARE(NoteLabel()->text(), note);
+    QCOMPARE(NoteLabel()->foregroundRole(), QPalette::WindowText);
     QCOMPARE(NumberBox()->accessibleDescription(), note);
     Type("1");
-    QVERIFY(NoteLabel()->text().isEmpty());
-    QVERIFY(NumberBox()->accessibleDescription().isEmpty());
+    QCOMPARE(NoteLabel()->text(), idleNote_);
+    QCOMPARE(NoteLabel()->foregroundRole(), QPalette::PlaceholderText);  // the quieter colour of any theme
+    QCOMPARE(NumberBox()->accessibleDescription(), idleNote_);
   }
 
   void refusedPasteKeepsTheBoxAndNamesWhatItHeld_data() {
