@@ -36,8 +36,9 @@ std::int32_t ReadNumber(std::string_view text, int system);
 //  1. A text of digits of the system on show is read as it stands, marker or not: in Hexadecimal
 //     0b1 is the number B1, and 0B1F too.
 //  2. Otherwise a text that starts with a prefix names its base; it is taken when every character
-//     after the prefix is a digit of that base (none yet counts: 0x alone waits for its digits),
-//     and refused, measured against that base, when not.
+//     after the prefix is a digit of that base (none yet counts: 0x alone waits for its digits).
+//     When not, and rule 3 does not read it either (0Bh), it is refused, measured against the
+//     prefix's base.
 //  3. Otherwise a text that ends in h is taken as hexadecimal when there is at least one character
 //     before the h and all of them are hexadecimal digits (1Bh). Without them the h is simply one
 //     more refused character.
