@@ -34,6 +34,8 @@ constexpr char kComing = 'K';
 // A running copy answers in a moment, from a thread that nothing else keeps busy; a start waits no
 // longer than this for it, whatever the peer does.
 constexpr milliseconds kAnswerWait{2000};
+// A name taken but not listened on is a copy between the two steps for no more than a moment.
+constexpr milliseconds kRefusedWait{200};
 // How long the running copy gives a start that connected to say what it wants.
 constexpr milliseconds kRequestWait{500};
 // Starts waiting to be heard at one time; a further one pushes out the one that waited longest.
@@ -100,7 +102,8 @@ enum class Asked { Answered, OtherUser, Silent };
 // Asks the copy behind the address to come forward. Nothing here blocks: a full backlog, a name
 // bound without a listener, and a peer that never answers all end at the deadline.
 Asked AskToComeForward(const Address& address) {
-  const auto deadline = Clock::now() + kAnswerWait;
+  const auto start = Clock::now();
+  const auto deadline = start + kAnswerWait;
   for (;;) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return Asked::Silent;
@@ -122,9 +125,12 @@ Asked AskToComeForward(const Address& address) {
     }
     const int error = errno;
     ::close(fd);
-    // A full backlog, or a copy between taking the name and listening on it: try again shortly.
-    const bool again = error == EAGAIN || error == ECONNREFUSED || error == ENOENT || error == EINTR;
-    if (!again || Clock::now() >= deadline) return Asked::Silent;
+    // A full backlog, which a running copy soon takes in, or a copy between taking the name and
+    // listening on it: try again shortly.
+    const bool full = error == EAGAIN || error == EINTR;
+    const bool refused = error == ECONNREFUSED || error == ENOENT;
+    const auto now = Clock::now();
+    if (!(full && now < deadline) && !(refused && now < start + kRefusedWait)) return Asked::Silent;
     ::usleep(20'000);
   }
 }
