@@ -50,6 +50,10 @@ int main(int argc, char* argv[]) {
   const glyphwell::SettingsChoice settings = glyphwell::ChooseSettings(glyphwell::ProgramFolder());
   glyphwell::SingleInstance instance(settings.file.empty() ? settings.passedOver : settings.file);
   if (instance.Result() == glyphwell::SingleInstance::Start::HandedOver) return 0;
+  if (instance.Result() == glyphwell::SingleInstance::Start::Unanswered) {
+    std::fputs("glyphwell: a copy already runs on these settings and does not answer; no second one starts\n", stderr);
+    return 1;
+  }
 
   glyphwell::TerminationSignals terminationSignals;
   glyphwell::QtDesktopServices services;

@@ -1,15 +1,23 @@
 #include "app/single_instance.h"
 
-#include <QSocketNotifier>
+#include <QMetaObject>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -17,82 +25,284 @@ namespace glyphwell {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
 constexpr char kComeForward = 'F';
 constexpr char kComing = 'K';
 
-// The socket's address: the user and the settings file, hashed so that any path fits.
-sockaddr_un AddressFor(const std::filesystem::path& settingsFile, socklen_t& length) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: the same name in every build
-  for (const unsigned char byte : settingsFile.native()) hash = (hash ^ byte) * 1099511628211ull;
-  char name[64];
-  const int size = std::snprintf(name, sizeof name, "glyphwell-%u-%016llx", static_cast<unsigned>(::getuid()),
-                                 static_cast<unsigned long long>(hash));
-  sockaddr_un address {};
-  address.sun_family = AF_UNIX;
-  // A leading zero byte puts the name in the abstract namespace.
-  std::memcpy(address.sun_path + 1, name, static_cast<std::size_t>(size));
-  length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<std::size_t>(size));
-  return address;
+// A running copy answers in a moment, from a thread that nothing else keeps busy; a start waits no
+// longer than this for it, whatever the peer does.
+constexpr milliseconds kAnswerWait{2000};
+// A name taken but not listened on is a copy between the two steps for no more than a moment.
+constexpr milliseconds kRefusedWait{200};
+// How long the running copy gives a start that connected to say what it wants.
+constexpr milliseconds kRequestWait{500};
+// Starts waiting to be heard at one time; a further one pushes out the one that waited longest.
+constexpr std::size_t kMostWaiting = 16;
+constexpr milliseconds kComeForwardInterval{500};
+
+struct Address {
+  sockaddr_un address{};
+  socklen_t length = 0;
+  const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&address); }
+};
+
+// A leading zero byte puts the name in the abstract namespace.
+Address AbstractAddress(const std::string& name) {
+  Address result;
+  result.address.sun_family = AF_UNIX;
+  const std::size_t size = std::min(name.size(), sizeof result.address.sun_path - 1);
+  std::memcpy(result.address.sun_path + 1, name.data(), size);
+  result.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + size);
+  return result;
 }
 
-// Another user may hold a name in the abstract namespace too; only our own user's copy counts.
-bool PeerIsThisUser(int fd) {
-  ucred peer {};
-  socklen_t size = sizeof peer;
-  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+// Named through the folder's descriptor: the folder checked is the folder used, and a runtime
+// folder of any length fits the address.
+Address AddressIn(int folder, const std::string& name) {
+  Address result;
+  result.address.sun_family = AF_UNIX;
+  const int size = std::snprintf(result.address.sun_path, sizeof result.address.sun_path, "/proc/self/fd/%d/%s",
+                                 folder, name.c_str());
+  result.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + static_cast<std::size_t>(size) + 1);
+  return result;
 }
 
-// Waits a little for one byte: the running copy may be busy, but not for ever.
-bool ReadByte(int fd, char& byte, int milliseconds) {
-  pollfd waiting{fd, POLLIN, 0};
-  while (::poll(&waiting, 1, milliseconds) < 0) {
-    if (errno != EINTR) return false;
+// The folder of ours in the runtime folder, made when missing; -1 unless it is a folder (not a
+// link) that this user owns and no one else may enter.
+int OpenOwnFolder(const std::filesystem::path& runtimeFolder) {
+  if (!runtimeFolder.is_absolute()) return -1;
+  const std::filesystem::path path = runtimeFolder / "glyphwell";
+  ::mkdir(path.c_str(), 0700);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+      (status.st_mode & 077) == 0) {
+    return fd;
   }
-  return (waiting.revents & POLLIN) && ::recv(fd, &byte, 1, 0) == 1;
+  ::close(fd);
+  return -1;
+}
+
+bool PeerIsThisUser(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+}
+
+int MillisecondsUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
+  return static_cast<int>(std::clamp<long long>(left, 0, 60'000));
+}
+
+enum class Asked { Answered, OtherUser, Silent };
+
+// Asks the copy behind the address to come forward. Nothing here blocks: a full backlog, a name
+// bound without a listener, and a peer that never answers all end at the deadline.
+Asked AskToComeForward(const Address& address) {
+  const auto start = Clock::now();
+  const auto deadline = start + kAnswerWait;
+  for (;;) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return Asked::Silent;
+    if (::connect(fd, address.Get(), address.length) == 0) {
+      if (!PeerIsThisUser(fd)) {
+        ::close(fd);
+        return Asked::OtherUser;
+      }
+      char answer = 0;
+      pollfd waiting{fd, POLLIN, 0};
+      bool answered = false;
+      if (::send(fd, &kComeForward, 1, MSG_NOSIGNAL) == 1) {
+        int ready = 0;
+        while ((ready = ::poll(&waiting, 1, MillisecondsUntil(deadline))) < 0 && errno == EINTR) {}
+        answered = ready > 0 && ::recv(fd, &answer, 1, 0) == 1 && answer == kComing;
+      }
+      ::close(fd);
+      return answered ? Asked::Answered : Asked::Silent;
+    }
+    const int error = errno;
+    ::close(fd);
+    // A full backlog, which a running copy soon takes in, or a copy between taking the name and
+    // listening on it: try again shortly.
+    const bool full = error == EAGAIN || error == EINTR;
+    const bool refused = error == ECONNREFUSED || error == ENOENT;
+    const auto now = Clock::now();
+    if (!(full && now < deadline) && !(refused && now < start + kRefusedWait)) return Asked::Silent;
+    ::usleep(20'000);
+  }
 }
 
 }  // namespace
 
-SingleInstance::SingleInstance(const std::filesystem::path& settingsFile, QObject* parent) : QObject(parent) {
-  socklen_t length = 0;
-  const sockaddr_un address = AddressFor(settingsFile, length);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return;
-  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 && ::listen(fd, 8) == 0) {
-    listening_ = fd;
-    result_ = Start::First;
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &SingleInstance::Accept);
-    return;
-  }
-  const bool taken = errno == EADDRINUSE;
-  ::close(fd);
-  if (!taken) return;
+std::optional<ComeForwardPace::Clock::time_point> ComeForwardPace::Request(Clock::time_point now) {
+  if (waiting_) return std::nullopt;
+  waiting_ = true;
+  if (!lastActed_ || now >= *lastActed_ + interval_) return now;
+  return *lastActed_ + interval_;
+}
 
-  const int peer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (peer < 0) return;
-  char answer = 0;
-  if (::connect(peer, reinterpret_cast<const sockaddr*>(&address), length) == 0 && PeerIsThisUser(peer) &&
-      ::send(peer, &kComeForward, 1, MSG_NOSIGNAL) == 1 && ReadByte(peer, answer, 5000) && answer == kComing) {
-    result_ = Start::HandedOver;
-  }
-  ::close(peer);
+void ComeForwardPace::Acted(Clock::time_point now) {
+  lastActed_ = now;
+  waiting_ = false;
+}
+
+std::string InstanceName(const std::filesystem::path& settingsFile) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: the same name in every build
+  for (const unsigned char byte : settingsFile.native()) hash = (hash ^ byte) * 1099511628211ull;
+  char name[64];
+  std::snprintf(name, sizeof name, "glyphwell-%u-%016llx", static_cast<unsigned>(::geteuid()),
+                static_cast<unsigned long long>(hash));
+  return name;
+}
+
+SingleInstance::SingleInstance(const std::filesystem::path& settingsFile, QObject* parent)
+    : SingleInstance(settingsFile, [] {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        return std::filesystem::path(runtime ? runtime : "");
+      }(), parent) {}
+
+SingleInstance::SingleInstance(const std::filesystem::path& settingsFile, const std::filesystem::path& runtimeFolder,
+                               QObject* parent)
+    : QObject(parent), pace_(kComeForwardInterval) {
+  const std::string name = InstanceName(settingsFile);
+  folder_ = runtimeFolder.empty() ? -1 : OpenOwnFolder(runtimeFolder);
+  result_ = folder_ >= 0 ? StartInFolder(folder_, name) : StartAbstract(name);
+  if (listening_ < 0) return;
+  wake_ = ::eventfd(0, EFD_CLOEXEC);
+  if (wake_ < 0) return;
+  answering_ = std::thread([this] { Answer(); });
 }
 
 SingleInstance::~SingleInstance() {
+  if (answering_.joinable()) {
+    const std::uint64_t one = 1;
+    if (::write(wake_, &one, sizeof one) == sizeof one) answering_.join();
+    else answering_.detach();  // cannot happen with an eventfd; never hang the way out on it
+  }
   if (listening_ >= 0) ::close(listening_);
+  if (wake_ >= 0) ::close(wake_);
+  // Still holding the lock, so no other copy has put its own socket there yet.
+  if (!socketName_.empty()) ::unlinkat(folder_, socketName_.c_str(), 0);
+  if (lock_ >= 0) ::close(lock_);
+  if (folder_ >= 0) ::close(folder_);
 }
 
-void SingleInstance::Accept() {
-  const int fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-  if (fd < 0) return;
-  char request = 0;
-  // A start that connects and says nothing gets no more than a moment.
-  if (PeerIsThisUser(fd) && ReadByte(fd, request, 1000) && request == kComeForward) {
-    if (comeForward_) comeForward_();
-    ::send(fd, &kComing, 1, MSG_NOSIGNAL);
+SingleInstance::Start SingleInstance::StartInFolder(int folder, const std::string& name) {
+  const std::string lockName = name + ".lock";
+  const int lock = ::openat(folder, lockName.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (lock < 0) return StartAbstract(name);
+  if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(lock);
+    if (!held) return StartAbstract(name);
+    // Only this user can take a lock in this folder: a copy of ours certainly runs on the file.
+    return AskToComeForward(AddressIn(folder, name + ".socket")) == Asked::Answered ? Start::HandedOver
+                                                                                      : Start::Unanswered;
   }
+  lock_ = lock;
+  // A socket left by a copy that ended without tidying up is no one's now.
+  socketName_ = name + ".socket";
+  ::unlinkat(folder, socketName_.c_str(), 0);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  const Address address = AddressIn(folder, socketName_);
+  if (fd >= 0 && ::bind(fd, address.Get(), address.length) == 0 && ::listen(fd, 16) == 0) {
+    listening_ = fd;
+  } else if (fd >= 0) {
+    ::close(fd);
+  }
+  // Holding the lock makes this the one copy, even when later starts cannot reach it.
+  return Start::First;
+}
+
+SingleInstance::Start SingleInstance::StartAbstract(const std::string& name) {
+  const Address address = AbstractAddress(name);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return Start::Unchecked;
+  if (::bind(fd, address.Get(), address.length) == 0 && ::listen(fd, 16) == 0) {
+    listening_ = fd;
+    return Start::First;
+  }
+  const bool taken = errno == EADDRINUSE;
   ::close(fd);
+  if (!taken) return Start::Unchecked;
+  // Anyone may hold the name: only an answer from a copy of ours hands the start over.
+  return AskToComeForward(address) == Asked::Answered ? Start::HandedOver : Start::Unchecked;
+}
+
+void SingleInstance::Answer() {
+  struct Waiting {
+    int fd;
+    Clock::time_point deadline;
+  };
+  std::vector<Waiting> waiting;
+  std::vector<pollfd> polled;
+  for (;;) {
+    polled.assign({{wake_, POLLIN, 0}, {listening_, POLLIN, 0}});
+    auto next = Clock::time_point::max();
+    for (const Waiting& start : waiting) {
+      polled.push_back({start.fd, POLLIN, 0});
+      next = std::min(next, start.deadline);
+    }
+    const int timeout = waiting.empty() ? -1 : MillisecondsUntil(next);
+    if (::poll(polled.data(), polled.size(), timeout) < 0 && errno != EINTR) break;
+    if (polled[0].revents) break;
+
+    const auto now = Clock::now();
+    // Each waiting start that spoke, hung up or ran out of time is done with.
+    std::vector<Waiting> still;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+      const Waiting& start = waiting[i];
+      if (polled[i + 2].revents) {
+        char request = 0;
+        if (::recv(start.fd, &request, 1, 0) == 1 && request == kComeForward) {
+          ::send(start.fd, &kComing, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+          // However many starts ask while the window is busy, it hears of them once.
+          if (!posted_.exchange(true)) QMetaObject::invokeMethod(this, &SingleInstance::Requested, Qt::QueuedConnection);
+        }
+        ::close(start.fd);
+      } else if (now >= start.deadline) {
+        ::close(start.fd);
+      } else {
+        still.push_back(start);
+      }
+    }
+    waiting.swap(still);
+
+    if (polled[1].revents) {
+      for (int fd; (fd = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+        if (!PeerIsThisUser(fd)) {
+          ::close(fd);
+          continue;
+        }
+        if (waiting.size() >= kMostWaiting) {
+          ::close(waiting.front().fd);
+          waiting.erase(waiting.begin());
+        }
+        waiting.push_back({fd, Clock::now() + kRequestWait});
+      }
+    }
+  }
+  for (const Waiting& start : waiting) ::close(start.fd);
+}
+
+void SingleInstance::Requested() {
+  posted_ = false;
+  const auto now = Clock::now();
+  const auto at = pace_.Request(now);
+  if (!at) return;
+  if (*at <= now) {
+    ComeForward();
+  } else {
+    QTimer::singleShot(std::chrono::ceil<milliseconds>(*at - now), this, &SingleInstance::ComeForward);
+  }
+}
+
+void SingleInstance::ComeForward() {
+  pace_.Acted(Clock::now());
+  if (comeForward_) comeForward_();
 }
 
 }  // namespace glyphwell

@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 #include "convert/number_input.h"
@@ -89,6 +91,12 @@ void NumberConversionWindow::CreateControls() {
   infoLabels_[5]->setBuddy(systemBox_);
   systemBox_->setAccessibleName(QStringLiteral("Original System"));  // not its value, which is all Qt would say
 
+  noteLabel_ = new QLabel(this);
+  noteLabel_->setObjectName(QStringLiteral("lblNote"));
+  // The note names characters the user typed or pasted: never read them as markup.
+  noteLabel_->setTextFormat(Qt::PlainText);
+  ShowNote({});
+
   resultsFrame_ = new QGroupBox(QStringLiteral("&Conversion Results"), this);
   resultsFrame_->setObjectName(QStringLiteral("fraConvert"));
   makeLabel(1, "&Hexadecimal: (16)");
@@ -138,6 +146,7 @@ void NumberConversionWindow::ArrangeControls() {
   input->addWidget(infoLabels_[5], 0, 1);
   input->addWidget(numberBox_, 1, 0);
   input->addWidget(systemBox_, 1, 1);
+  input->addWidget(noteLabel_, 2, 0, 1, 2);
   input->setColumnStretch(0, 1);
 
   auto* results = new QGridLayout(resultsFrame_);
@@ -226,22 +235,64 @@ void NumberConversionWindow::ChooseSystem() {
   ConvertNumber();
 }
 
-// The box keeps digits only. Read as Latin-1 (one byte per UTF-16 unit), a text gives the bytes of its
-// Windows-1252 form up to its first non-digit, and any non-digit is rejected either way.
-std::string NumberConversionWindow::NumberText() const { return numberBox_->text().toLatin1().toStdString(); }
+// The box keeps digits only, or the first character of a prefix, which has no digits yet. Read as
+// Latin-1 (one byte per UTF-16 unit), a text gives the bytes of its Windows-1252 form up to its
+// first non-digit, and any non-digit is rejected either way.
+std::string NumberConversionWindow::NumberText() const {
+  std::string text = numberBox_->text().toLatin1().toStdString();
+  if (IsPrefixStart(text)) text.clear();
+  return text;
+}
 
 void NumberConversionWindow::CheckDigits() {
   const QString text = numberBox_->text();
-  const auto rejected = FirstRejectedCharacter(NumberText(), systemBox_->currentIndex());
-  if (!rejected) {
-    lastValidText_ = text;
-    ConvertNumber();
-    return;
+  const NumberEntry entry = ReadNumberEntry(text.toStdString(), systemBox_->currentIndex());
+  const QString note = QString::fromStdString(NumberEntryNote(entry));
+  switch (entry.outcome) {
+    case NumberEntry::Outcome::Digits:
+    case NumberEntry::Outcome::PrefixStart:
+      lastValidText_ = text;
+      ShowNote(note);
+      ConvertNumber();
+      return;
+    case NumberEntry::Outcome::Marked:
+      TakeMarkedNumber(entry);
+      ShowNote(note);  // after the check of the digits kept, which clears it
+      return;
+    case NumberEntry::Outcome::Refused:
+    case NumberEntry::Outcome::TooLong:
+      break;
   }
   QApplication::beep();
-  emit characterRejected(static_cast<int>(*rejected));
+  const int rejected = static_cast<int>(std::min<std::size_t>(entry.position, std::numeric_limits<int>::max()));
+  emit characterRejected(rejected);
   numberBox_->setText(lastValidText_);  // checks and converts the restored text
-  numberBox_->setCursorPosition(std::min(static_cast<int>(*rejected), static_cast<int>(lastValidText_.size())));
+  numberBox_->setCursorPosition(std::min(rejected, static_cast<int>(lastValidText_.size())));
+  ShowNote(note);
+}
+
+// Shows the system the marker names, without the emptying a choice from the list brings, and keeps
+// the digits; the caret stays where it stood among them.
+void NumberConversionWindow::TakeMarkedNumber(const NumberEntry& entry) {
+  const int markerBefore = entry.trailing ? 0 : static_cast<int>(entry.marker.size());
+  const QString digits = QString::fromStdString(entry.digits);
+  const int caret = std::clamp(numberBox_->cursorPosition() - markerBefore, 0, static_cast<int>(digits.size()));
+  if (entry.system != systemBox_->currentIndex()) {
+    lastSystemIndex_ = static_cast<std::int16_t>(entry.system);
+    const QSignalBlocker quiet(systemBox_);
+    systemBox_->setCurrentIndex(entry.system);
+  }
+  numberBox_->setText(digits);  // checks and converts the digits in their system
+  numberBox_->setCursorPosition(caret);
+}
+
+// Said beside the box, and to a screen reader with the box itself. With nothing to say, the line
+// tells in a quieter colour what the box understands beyond digits.
+void NumberConversionWindow::ShowNote(const QString& note) {
+  const bool idle = note.isEmpty();
+  noteLabel_->setText(idle ? QStringLiteral("0x, U+, &H, 0o, 0b or a trailing h choose the system") : note);
+  noteLabel_->setForegroundRole(idle ? QPalette::PlaceholderText : QPalette::WindowText);
+  numberBox_->setAccessibleDescription(noteLabel_->text());
 }
 
 void NumberConversionWindow::ConvertNumber() {

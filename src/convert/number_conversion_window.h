@@ -18,6 +18,7 @@ class QScreen;
 namespace glyphwell {
 
 class DesktopServices;
+struct NumberEntry;
 
 // The converter: a whole number typed in one system, shown in all four with a Copy button each.
 // Modeless and owned by no window; it deletes itself when closed and closes when the program ends.
@@ -44,6 +45,8 @@ class NumberConversionWindow : public QDialog {
   void ConvertNumber();
   std::string NumberText() const;
   void CheckDigits();
+  void TakeMarkedNumber(const NumberEntry& entry);
+  void ShowNote(const QString& note);
   void ChooseSystem();
   void CopyResult(int index);
   QLineEdit* ResultBox(int index) const;
@@ -52,6 +55,7 @@ class NumberConversionWindow : public QDialog {
   std::array<QLabel*, 6> infoLabels_{};
   QLineEdit* numberBox_ = nullptr;
   QComboBox* systemBox_ = nullptr;
+  QLabel* noteLabel_ = nullptr;  // what the last change to the number box came to, when not plain digits
   QGroupBox* resultsFrame_ = nullptr;
   QLineEdit* hexBox_ = nullptr;
   QLineEdit* decBox_ = nullptr;

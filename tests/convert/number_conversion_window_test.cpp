@@ -26,12 +26,14 @@ class NumberConversionWindowTest : public QObject {
 
   FakeServices services_;
   QPointer<NumberConversionWindow> window_;
+  QString idleNote_;  // what the note line says with nothing to report
 
   template <typename T = QLineEdit>
   T* Find(const char* name) const { return Control<T>(window_.data(), name); }
   QLineEdit* NumberBox() const { return Find("txtNumber"); }
   QComboBox* SystemBox() const { return Find<QComboBox>("cmbSystem"); }
   QLabel* ErrorLabel() const { return Find<QLabel>("lblError"); }
+  QLabel* NoteLabel() const { return Find<QLabel>("lblNote"); }
   QCheckBox* AlwaysOnTopBox() const { return Find<QCheckBox>("chkAlwaysOnTop"); }
   QList<QLineEdit*> ResultBoxes() const { return {Find("txtHex"), Find("txtDec"), Find("txtOct"), Find("txtBin")}; }
   QPushButton* CopyButton(int row) const { return Find<QPushButton>(("cmdCopyIt" + QByteArray::number(row)).constData()); }
@@ -42,6 +44,10 @@ class NumberConversionWindowTest : public QObject {
     return texts;
   }
   void Type(const QString& keys) { QTest::keyClicks(NumberBox(), keys); }
+  void Paste(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(NumberBox(), Qt::Key_V, Qt::ControlModifier);
+  }
   void ChooseSystem(int index) { SystemBox()->setCurrentIndex(index); }
 
  private slots:
@@ -49,6 +55,7 @@ class NumberConversionWindowTest : public QObject {
     window_ = new NumberConversionWindow(services_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_));
+    idleNote_ = NoteLabel()->text();
   }
   void cleanup() { delete window_; }
 
@@ -121,24 +128,103 @@ class NumberConversionWindowTest : public QObject {
     QCOMPARE(Find("txtDec")->text(), QStringLiteral("214748364"));
   }
 
+  // A number that names its base, typed key by key or pasted whole: never the digits of another
+  // number in the system that was on show.
+  void markedNumberShowsItsSystem_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("note");  // empty: the line's idle text
+    const QString hexNote = QStringLiteral("0x starts a hexadecimal number");
+    QTest::newRow("0x typed in decimal") << 0 << false << "0x1F600" << 1 << "1F600" << "128512" << "";
+    QTest::newRow("0x pasted in decimal") << 0 << true << "0x1F600" << 1 << "1F600" << "128512" << hexNote;
+    QTest::newRow("0X pasted in hex") << 1 << true << "0X1f600" << 1 << "1f600" << "128512" << hexNote;
+    QTest::newRow("U+ typed in decimal") << 0 << false << "U+1F600" << 1 << "1F600" << "128512" << "";
+    QTest::newRow("U+ pasted in binary") << 3 << true << "u+e9" << 1 << "e9" << "233"
+                                         << "U+ starts a hexadecimal number";
+    QTest::newRow("&H pasted in octal") << 2 << true << "&H7F" << 1 << "7F" << "127" << "&H starts a hexadecimal number";
+    QTest::newRow("0b typed in decimal") << 0 << false << "0b101" << 3 << "101" << "5" << "";
+    QTest::newRow("0o pasted in binary") << 3 << true << "0o17" << 2 << "17" << "15" << "0o starts an octal number";
+    QTest::newRow("trailing h typed in decimal") << 0 << false << "12h" << 1 << "12" << "18"
+                                                 << "A trailing h marks a hexadecimal number";
+    QTest::newRow("trailing h typed in hex") << 1 << false << "1Bh" << 1 << "1B" << "27"
+                                             << "A trailing h marks a hexadecimal number";
+    QTest::newRow("0b1 typed in hex is hex") << 1 << false << "0b1" << 1 << "0b1" << "177" << "";
+  }
+  void markedNumberShowsItsSystem() {
+    QFETCH(int, system);
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+    QFETCH(int, shown);
+    QFETCH(QString, kept);
+    QFETCH(QString, decimal);
+    QFETCH(QString, note);
+    ChooseSystem(system);
+    QSignalSpy rejected(window_.data(), &NumberConversionWindow::characterRejected);
+    pasted ? Paste(text) : Type(text);
+    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(SystemBox()->currentIndex(), shown);
+    QCOMPARE(NumberBox()->text(), kept);
+    QCOMPARE(NumberBox()->cursorPosition(), kept.size());
+    QCOMPARE(Find("txtDec")->text(), decimal);
+    QVERIFY(ErrorLabel()->isHidden());
+    QCOMPARE(NoteLabel()->text(), note.isEmpty() ? idleNote_ : note);
+    // The system shown by the marker is the list's own choice: choosing it again empties nothing.
+    ChooseSystem(shown);
+    QCOMPARE(NumberBox()->text(), kept);
+  }
+
+  void prefixStartWaitsForTheRestOfItsPrefix() {
+    Type("255");
+    NumberBox()->selectAll();
+    Type("U");
+    QCOMPARE(NumberBox()->text(), QStringLiteral("U"));
+    QCOMPARE(SystemBox()->currentIndex(), 0);
+    QCOMPARE(NoteLabel()->text(), QStringLiteral("U+ starts a hexadecimal number"));
+    QCOMPARE(Results(), QStringList({"0", "0", "0", "0"}));
+    QTest::keyClick(NumberBox(), Qt::Key_End);  // converts the box before the key acts
+    QVERIFY(ErrorLabel()->isHidden());
+    Type("x");  // not the rest of the prefix: refused, and the U stays
+    QCOMPARE(NumberBox()->text(), QStringLiteral("U"));
+    QCOMPARE(NoteLabel()->text(), QStringLiteral("U and x are not decimal digits"));
+  }
+
+  void prefixTypedBeforeDigitsKeepsTheCaretAmongThem() {
+    Type("255");
+    QTest::keyClick(NumberBox(), Qt::Key_Home);
+    Type("0x");
+    QCOMPARE(SystemBox()->currentIndex(), 1);
+    QCOMPARE(NumberBox()->text(), QStringLiteral("255"));
+    QCOMPARE(NumberBox()->cursorPosition(), 0);
+    QCOMPARE(Find("txtDec")->text(), QStringLiteral("597"));
+  }
+
   void rejectedCharacterBeepsAndRestoresText_data() {
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("x in decimal") << 0 << "12" << "x";
-    QTest::newRow("minus in decimal") << 0 << "12" << "-";
-    QTest::newRow("G in hex") << 1 << "fF" << "G";
-    QTest::newRow("8 in octal") << 2 << "17" << "8";
-    QTest::newRow("9 in octal") << 2 << "17" << "9";
-    QTest::newRow("2 in binary") << 3 << "10" << "2";
+    QTest::addColumn<QString>("note");
+    QTest::newRow("x in decimal") << 0 << "12" << "x" << "x is not a decimal digit";
+    QTest::newRow("minus in decimal") << 0 << "12" << "-" << QStringLiteral("\u201C-\u201D is not a decimal digit");
+    QTest::newRow("G in hex") << 1 << "fF" << "G" << "G is not a hexadecimal digit";
+    QTest::newRow("8 in octal") << 2 << "17" << "8" << "8 is not an octal digit";
+    QTest::newRow("9 in octal") << 2 << "17" << "9" << "9 is not an octal digit";
+    QTest::newRow("2 in binary") << 3 << "10" << "2" << "2 is not a binary digit";
+    QTest::newRow("space in binary") << 3 << "10" << " " << "A space is not a binary digit";
     // Beyond ASCII: a Windows-1252 character with no Latin-1 byte, and a Latin-1 one that looks like a digit.
-    QTest::newRow("euro sign in hex") << 1 << "fF" << QStringLiteral("\u20AC");
-    QTest::newRow("superscript two in decimal") << 0 << "12" << QStringLiteral("\u00B2");
+    QTest::newRow("euro sign in hex") << 1 << "fF" << QStringLiteral("\u20AC")
+                                      << QStringLiteral("\u201C\u20AC\u201D is not a hexadecimal digit");
+    QTest::newRow("superscript two in decimal") << 0 << "12" << QStringLiteral("\u00B2")
+                                                << QStringLiteral("\u00B2 is not a decimal digit");
   }
   void rejectedCharacterBeepsAndRestoresText() {
     QFETCH(int, system);
     QFETCH(QString, before);
     QFETCH(QString, typed);
+    QFETCH(QString, note);
     ChooseSystem(system);
     Type(before);
     const QStringList results = Results();
@@ -149,6 +235,42 @@ class NumberConversionWindowTest : public QObject {
     QCOMPARE(NumberBox()->cursorPosition(), before.size());
     QCOMPARE(Results(), results);
     QVERIFY(ErrorLabel()->isHidden());
+    // Named beside the box and with it, until the box holds a good number again.
+    QVERIFY(NoteLabel()->isVisible());
+    QCOMPARE(NoteLabel()->text(), note);
+    QCOMPARE(NoteLabel()->foregroundRole(), QPalette::WindowText);
+    QCOMPARE(NumberBox()->accessibleDescription(), note);
+    Type("1");
+    QCOMPARE(NoteLabel()->text(), idleNote_);
+    QCOMPARE(NoteLabel()->foregroundRole(), QPalette::PlaceholderText);  // the quieter colour of any theme
+    QCOMPARE(NumberBox()->accessibleDescription(), idleNote_);
+  }
+
+  void refusedPasteKeepsTheBoxAndNamesWhatItHeld_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("grouped decimal") << 0 << "1,234.5" << QStringLiteral("\u201C,\u201D and \u201C.\u201D are not decimal digits");
+    QTest::newRow("bad digit after 0x") << 0 << "0x1G" << "G is not a hexadecimal digit";
+    QTest::newRow("two numbers") << 1 << "U+41 U+42" << QStringLiteral("A space, U and \u201C+\u201D are not hexadecimal digits");
+    QTest::newRow("markup stays text") << 0 << "<b>1</b>" << QStringLiteral("\u201C<\u201D, b, \u201C>\u201D and 1 more are not decimal digits");
+  }
+  void refusedPasteKeepsTheBoxAndNamesWhatItHeld() {
+    QFETCH(int, system);
+    QFETCH(QString, pasted);
+    QFETCH(QString, note);
+    ChooseSystem(system);
+    Type("10");
+    QCoreApplication::sendPostedEvents();
+    const QSize size = window_->size();
+    NumberBox()->selectAll();
+    Paste(pasted);
+    QCOMPARE(SystemBox()->currentIndex(), system);
+    QCOMPARE(NumberBox()->text(), QStringLiteral("10"));
+    QCOMPARE(NoteLabel()->text(), note);
+    QCOMPARE(NoteLabel()->textFormat(), Qt::PlainText);
+    QCoreApplication::sendPostedEvents();  // the layout's request for a new size, were there one
+    QCOMPARE(window_->size(), size);  // the note has its place: nothing around it moves
   }
 
   void rejectedCharacterInTheMiddleLeavesCaretWhereItWas() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Opens the converter with Ctrl+N on a virtual X server, converts a typed number, copies a result
-# with the keyboard alone and reads the real clipboard, then leaves through File, Exit with the
-# converter still open: it must not keep the program running.
+# Opens the converter with Ctrl+N on a virtual X server, converts a pasted and a typed number that
+# name their base, copies results with the keyboard alone and reads the real clipboard, then leaves
+# through File, Exit with the converter still open: it must not keep the program running.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 binary=$1
@@ -19,10 +19,20 @@ conv=$(wait_for_window '^Number System Convertor$' 10) || true
 [ -n "$conv" ] || { echo "Ctrl+N opened no converter"; exit 1; }
 wait_for_focus "$conv" || { echo "the converter did not take the keyboard"; exit 1; }
 
-xdotool type --delay 30 '255'
-# From the number box: list, four result boxes, then the first Copy button (hexadecimal).
+# Pasted from the real clipboard while Decimal is on show: the prefix names the base, and the
+# decimal result is that of 1F600, never of the digits Decimal alone would keep.
+printf '0x1F600' | xclip -selection clipboard
+wait_until 5 clipboard_is 0x1F600 || { echo "xclip did not take the clipboard"; exit 1; }
+xdotool key ctrl+v
+# From the number box: list, four result boxes, then the Copy buttons (hexadecimal, decimal).
+xdotool key --delay 30 Tab Tab Tab Tab Tab Tab Tab space
+wait_until 5 clipboard_is 128512 || { echo "pasted 0x1F600 in Decimal, the decimal row copied '$(clipboard)'"; exit 1; }
+
+# Back to the number box, whose text the focus selects, and typed key by key: 0o names Octal.
+xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool type --delay 30 '0o377'
 xdotool key --delay 30 Tab Tab Tab Tab Tab Tab space
-wait_until 5 clipboard_is FF || { echo "Copy of the hexadecimal row gave '$(clipboard)'"; exit 1; }
+wait_until 5 clipboard_is FF || { echo "typed 0o377, the hexadecimal row copied '$(clipboard)'"; exit 1; }
 import -window root "$out/e2e_converter.png"
 echo "screenshot: $out/e2e_converter.png"
 
