@@ -224,7 +224,7 @@ ExportChoices ExportTableDialog::Choices() const {
 void ExportTableDialog::ExportTable() {
   const bool html = htmlOption_->isChecked();
   const int table = tableTypeBox_->currentIndex();
-  const QString proposed = ExportFolder(state_) + QString::fromStdString(ExportFileName(table, html));
+  const QString proposed = ExportFolder(state_) + QString::fromStdString(ExportFileName(table, html ? ExportFormat::Html : ExportFormat::Text));
   DesktopServices& services = state_.Services;
   const QString fileName = services.AskSaveFile(this, proposed, html ? QStringLiteral("*.html") : QStringLiteral("*.txt"));
   if (fileName.isEmpty()) return;

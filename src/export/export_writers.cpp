@@ -1,10 +1,12 @@
 #include "export/export_writers.h"
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "convert/number_text.h"
 #include "product.h"
+#include "tables/ansi.h"
 #include "tables/table_data.h"
 #include "base/table_kind.h"
 
@@ -86,47 +88,129 @@ std::string TextTitleLine(std::string_view title) {
   return line;
 }
 
-std::string TextCell(std::string_view text, std::uint8_t width) {
-  std::string cell = PadText(text, width);
-  cell += kSeparator;
+// One column of the text layout, which the CSV and Markdown tables share: its heading there, its
+// heading and widths in the text layout, and the row's cell.
+struct Column {
+  std::string_view heading;
+  std::string_view textHeading;
+  std::uint8_t headingWidth;
+  std::uint8_t width;
+  std::string ExportRow::*cell;
+};
+
+// The chosen columns, in the order they stand: the table's leading ones, then the number columns and
+// the description.
+std::vector<Column> Columns(TableKind table, const ExportChoices& choices) {
+  std::vector<Column> columns;
+  switch (table) {
+    case TableKind::Ascii: columns.push_back({"Char", "Char", 0, 4, &ExportRow::first}); break;
+    case TableKind::Html:
+      columns.push_back({"Char", "Char", 0, 4, &ExportRow::first});
+      columns.push_back({"HTML Code", "HTML ", 0, 5, &ExportRow::htmlCode});
+      if (choices.html2) columns.push_back({"HTML Code 2", "HTML2", 9, 9, &ExportRow::html2});
+      break;
+    case TableKind::VirtualKey: columns.push_back({"Constant", "Constant", 22, 22, &ExportRow::first}); break;
+  }
+  if (choices.decimal) columns.push_back({"Dec", "Dec", 0, 3, &ExportRow::dec});
+  if (choices.hexadecimal) columns.push_back({"Hex", "Hx", 0, 2, &ExportRow::hex});
+  if (choices.octal) columns.push_back({"Oct", "Oct", 0, 3, &ExportRow::oct});
+  if (choices.binary) columns.push_back({"Binary", "Binary   ", 0, 9, &ExportRow::binary});
+  if (choices.description) columns.push_back({"Description", "Description", 30, 30, &ExportRow::description});
+  return columns;
+}
+
+// The heading ends in a bar: its last separator loses its space.
+std::string TextHeading(const std::vector<Column>& columns) {
+  std::string line;
+  for (const Column& column : columns) {
+    line += PadText(column.textHeading, column.headingWidth);
+    line += kSeparator;
+  }
+  if (!line.empty()) line.pop_back();
+  return line;
+}
+
+// A row keeps its last separator whole.
+std::string TextRow(const std::vector<Column>& columns, const ExportRow& row) {
+  std::string line;
+  for (const Column& column : columns) {
+    line += PadText(row.*column.cell, column.width);
+    line += kSeparator;
+  }
+  return line;
+}
+
+// Hands each line of the text layout, without its end, to `line`.
+template <typename Line>
+void TextLines(const ExportChoices& choices, Line line) {
+  const TableKind table = TableOf(choices);
+  const std::vector<Column> columns = Columns(table, choices);
+  const std::string title = TextTitleLine(ExportTableTitle(choices.tableIndex));
+  line(title);
+  line("");
+  const std::string heading = TextHeading(columns);
+  line(heading);
+  line(MakeDashLine(static_cast<std::uint8_t>(heading.size())));
+  ForEachExportedCode(table, choices, [&](Code code) { line(TextRow(columns, MakeRow(table, code))); });
+  line("");
+  line(title);
+}
+
+// Hands the heading row and then each code's row, as cells in Windows-1252, to `row`.
+template <typename Row>
+void TableRows(const ExportChoices& choices, Row row) {
+  const TableKind table = TableOf(choices);
+  const std::vector<Column> columns = Columns(table, choices);
+  std::vector<std::string> cells;
+  for (const Column& column : columns) cells.emplace_back(column.heading);
+  row(cells);
+  ForEachExportedCode(table, choices, [&](Code code) {
+    ExportRow texts = MakeRow(table, code);
+    for (std::size_t i = 0; i < columns.size(); ++i) cells[i] = std::move(texts.*columns[i].cell);
+    row(cells);
+  });
+}
+
+// RFC 4180 quoting: a field holding a comma, quote or line break is quoted, its quotes doubled.
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  return '"' + ReplaceAll(text, "\"", "\"\"") + '"';
+}
+
+void WriteCsv(std::ostream& out, const ExportChoices& choices) {
+  TableRows(choices, [&](const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) line += ',';
+      line += CsvField(AnsiToUtf8(cells[i]));
+    }
+    out << line << '\n';
+  });
+}
+
+// A bar would end the cell and a backslash escape what follows it; an ampersand would turn the
+// references of the HTML table into the characters they name.
+std::string MarkdownCell(std::string_view text) {
+  std::string cell;
+  for (const char c : text) {
+    if (c == '\\' || c == '|' || c == '&') cell += '\\';
+    cell += c;
+  }
   return cell;
 }
 
-std::string TextHeading(TableKind table, const ExportChoices& choices) {
-  std::string line;
-  switch (table) {
-    case TableKind::Ascii: line = TextCell("Char", 0); break;
-    case TableKind::Html:
-      line = TextCell("Char", 0) + TextCell("HTML ", 0);
-      if (choices.html2) line += TextCell("HTML2", 9);
-      break;
-    case TableKind::VirtualKey: line = TextCell("Constant", 22); break;
-  }
-  if (choices.decimal) line += TextCell("Dec", 0);
-  if (choices.hexadecimal) line += TextCell("Hx", 0);
-  if (choices.octal) line += TextCell("Oct", 0);
-  if (choices.binary) line += TextCell("Binary   ", 0);
-  if (choices.description) line += PadText("Description", 30) + " |";
-  if (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
-}
-
-std::string TextRow(TableKind table, const ExportChoices& choices, const ExportRow& row) {
-  std::string line;
-  switch (table) {
-    case TableKind::Ascii: line = TextCell(row.first, 4); break;
-    case TableKind::Html:
-      line = TextCell(row.first, 4) + TextCell(row.htmlCode, 5);
-      if (choices.html2) line += TextCell(row.html2, 9);
-      break;
-    case TableKind::VirtualKey: line = TextCell(row.first, 22); break;
-  }
-  if (choices.decimal) line += TextCell(row.dec, 3);
-  if (choices.hexadecimal) line += TextCell(row.hex, 2);
-  if (choices.octal) line += TextCell(row.oct, 3);
-  if (choices.binary) line += TextCell(row.binary, 9);
-  if (choices.description) line += TextCell(row.description, 30);
-  return line;
+void WriteMarkdown(std::ostream& out, const ExportChoices& choices) {
+  bool heading = true;
+  TableRows(choices, [&](const std::vector<std::string>& cells) {
+    std::string line = "|";
+    for (const std::string& cell : cells) line += ' ' + MarkdownCell(AnsiToUtf8(cell)) + " |";
+    out << line << '\n';
+    if (!heading) return;
+    heading = false;
+    std::string rule = "|";
+    for (std::size_t i = 0; i < cells.size(); ++i) rule += " --- |";
+    out << rule << '\n';
+  });
 }
 
 std::string HtmlCell(std::string_view text) {
@@ -148,21 +232,9 @@ std::string HtmlLink() {
   return link;
 }
 
-std::string HtmlHeading(TableKind table, const ExportChoices& choices) {
-  std::string line;
-  switch (table) {
-    case TableKind::Ascii: line = "<tr><td>Char</td>"; break;
-    case TableKind::Html:
-      line = "<tr><td>Char</td><td>HTML Code</td>";
-      if (choices.html2) line += "<td>HTML Code 2</td>";
-      break;
-    case TableKind::VirtualKey: line = "<tr><td>Constant</td>"; break;
-  }
-  if (choices.decimal) line += "<td>Dec</td>";
-  if (choices.hexadecimal) line += "<td>Hex</td>";
-  if (choices.octal) line += "<td>Oct</td>";
-  if (choices.binary) line += "<td>Binary</td>";
-  if (choices.description) line += "<td>Description</td>";
+std::string HtmlHeading(const std::vector<Column>& columns) {
+  std::string line = "<tr>";
+  for (const Column& column : columns) line += HtmlCell(column.heading);
   line += "</tr>";
   return line;
 }
@@ -200,25 +272,49 @@ std::string_view ExportTableTitle(int tableIndex) {
   return kTitles[static_cast<std::size_t>(tableIndex)];
 }
 
-std::string ExportFileName(int tableIndex, bool html) {
+std::string_view ExportFileExtension(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::Html: return ".html";
+    case ExportFormat::Csv: return ".csv";
+    case ExportFormat::Markdown: return ".md";
+    case ExportFormat::Text:
+    case ExportFormat::Utf8Text: break;
+  }
+  return ".txt";
+}
+
+std::string ExportFileName(int tableIndex, ExportFormat format) {
   if (ExportTableTitle(tableIndex).empty()) return {};
   std::string name(kBaseNames[static_cast<std::size_t>(tableIndex)]);
-  name += html ? ".html" : ".txt";
+  name += ExportFileExtension(format);
   return name;
 }
 
+std::optional<ExportFormat> ExportFormatFromName(std::string_view name) {
+  constexpr std::pair<std::string_view, ExportFormat> kNames[] = {
+      {"txt", ExportFormat::Text}, {"html", ExportFormat::Html}, {"utf8", ExportFormat::Utf8Text},
+      {"csv", ExportFormat::Csv},  {"markdown", ExportFormat::Markdown}};
+  for (const auto& [known, format] : kNames) {
+    if (name == known) return format;
+  }
+  return std::nullopt;
+}
+
+void WriteExport(std::ostream& out, ExportFormat format, const ExportChoices& choices) {
+  switch (format) {
+    case ExportFormat::Text: WriteTextExport(out, choices); return;
+    case ExportFormat::Html: WriteHtmlExport(out, choices); return;
+    case ExportFormat::Utf8Text:
+      TextLines(choices, [&](std::string_view line) { out << AnsiToUtf8(line) << '\n'; });
+      return;
+    case ExportFormat::Csv: WriteCsv(out, choices); return;
+    case ExportFormat::Markdown: WriteMarkdown(out, choices); return;
+  }
+  throw std::invalid_argument("no such export format");
+}
+
 void WriteTextExport(std::ostream& out, const ExportChoices& choices) {
-  const TableKind table = TableOf(choices);
-  const std::string title = TextTitleLine(ExportTableTitle(choices.tableIndex));
-  WriteLine(out, title);
-  WriteLine(out, "");
-  const std::string heading = TextHeading(table, choices);
-  WriteLine(out, heading);
-  WriteLine(out, MakeDashLine(static_cast<std::uint8_t>(heading.size())));
-  ForEachExportedCode(table, choices,
-                      [&](Code code) { WriteLine(out, TextRow(table, choices, MakeRow(table, code))); });
-  WriteLine(out, "");
-  WriteLine(out, title);
+  TextLines(choices, [&](std::string_view line) { WriteLine(out, line); });
 }
 
 void WriteHtmlExport(std::ostream& out, const ExportChoices& choices) {
@@ -227,7 +323,8 @@ void WriteHtmlExport(std::ostream& out, const ExportChoices& choices) {
   std::string generated(title);
   generated += " generated by ";
 
-  std::string head = "<html><head><title>";
+  // The bytes are Windows-1252; a page that said nothing would be read as whatever the browser guessed.
+  std::string head = "<html><head><meta charset=\"windows-1252\"><title>";
   head += generated;
   head += kProductName;
   head += "</title></head><body><h3>";
@@ -236,7 +333,7 @@ void WriteHtmlExport(std::ostream& out, const ExportChoices& choices) {
   head += " - " + HtmlLink() + "</h3>";
   WriteLine(out, head);
   WriteLine(out, "<table border=\"1px\" cellpadding=\"3\" cellspacing=\"0\">");
-  WriteLine(out, HtmlHeading(table, choices));
+  WriteLine(out, HtmlHeading(Columns(table, choices)));
   ForEachExportedCode(table, choices,
                       [&](Code code) { WriteLine(out, HtmlRow(table, choices, code, MakeRow(table, code))); });
   WriteLine(out, "</table><br /><br />");

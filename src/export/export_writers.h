@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,15 +17,25 @@ struct ExportChoices {
   std::array<bool, 256> marks{};
 };
 
-// Both write Windows-1252 bytes with CR LF after every line. An index outside 0..2 throws
-// std::invalid_argument before anything is written.
+// Text and Html are Windows-1252 bytes with CR LF after every line. The others are UTF-8 with LF
+// after every line: Utf8Text the layout of Text, Csv and Markdown a heading row and the rows of the
+// same columns, without the title lines.
+enum class ExportFormat { Text, Html, Utf8Text, Csv, Markdown };
+
+// Each throws std::invalid_argument for a table index outside 0..2 before anything is written.
+void WriteExport(std::ostream& out, ExportFormat format, const ExportChoices& choices);
 void WriteTextExport(std::ostream& out, const ExportChoices& choices);
 void WriteHtmlExport(std::ostream& out, const ExportChoices& choices);
 
+// "txt", "html", "utf8", "csv" or "markdown", as written; no value for any other name.
+std::optional<ExportFormat> ExportFormatFromName(std::string_view name);
+
 // The table list's text for an index: "ASCII Table", "HTML Table", "Virtual Keys Table"; "" otherwise.
 std::string_view ExportTableTitle(int tableIndex);
+// The extension a file of the format gets, with its dot: ".txt", ".html", ".csv" or ".md".
+std::string_view ExportFileExtension(ExportFormat format);
 // The file name the save dialog proposes: "asciitable", "htmltable" or "vktable" and the format's extension.
-std::string ExportFileName(int tableIndex, bool html);
+std::string ExportFileName(int tableIndex, ExportFormat format);
 
 std::string PadText(std::string_view value, std::uint8_t width);
 std::string MakeDashLine(std::uint8_t n);
