@@ -37,21 +37,28 @@ constexpr time_t kStaleAfterSeconds = 10;
 
 std::error_code ErrorOf(int number) { return {number, std::system_category()}; }
 
+using Progress = std::function<bool(std::size_t)>;
+// How long a wait goes without asking the progress callback.
+constexpr std::chrono::milliseconds kProgressInterval(100);
+
 // Writes the pieces one after another from the descriptor's offset and gives 0 or the error number.
 // A descriptor that would block (a pipe or device opened without waiting) is waited on with poll,
 // and given up with ETIMEDOUT once it has taken no byte for the whole stall limit.
-int WritePieces(int fd, std::span<const std::string_view> pieces, std::chrono::milliseconds stallLimit) {
+int WritePieces(int fd, std::span<const std::string_view> pieces, std::chrono::milliseconds stallLimit,
+                const Progress& progress) {
   constexpr int kBatch = 64;  // pieces handed over per call, so that many short lines cost few calls
   iovec vectors[kBatch];
   std::size_t index = 0;
   std::size_t offset = 0;  // into pieces[index]
   Clock::time_point lastProgress = Clock::now();
+  std::size_t total = 0;
   for (;;) {
     while (index < pieces.size() && offset == pieces[index].size()) {
       ++index;
       offset = 0;
     }
     if (index == pieces.size()) return 0;
+    if (progress && !progress(total)) return ECANCELED;
     int count = 0;
     for (std::size_t i = index, skip = offset; i < pieces.size() && count < kBatch; ++i, skip = 0) {
       if (pieces[i].size() == skip) continue;
@@ -64,7 +71,8 @@ int WritePieces(int fd, std::span<const std::string_view> pieces, std::chrono::m
       // In milliseconds throughout: the limit may be milliseconds::max(), which no finer unit holds.
       const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastProgress);
       if (waited >= stallLimit) return ETIMEDOUT;
-      const auto left = (stallLimit - waited).count();
+      auto left = (stallLimit - waited).count();
+      if (progress) left = std::min<decltype(left)>(left, kProgressInterval.count());
       pollfd wait{fd, POLLOUT, 0};
       // Whatever poll says, the next write tells what the reader did (EPIPE once it has gone).
       if (::poll(&wait, 1, static_cast<int>(std::min<decltype(left)>(left, INT_MAX))) < 0 && errno != EINTR) {
@@ -73,6 +81,7 @@ int WritePieces(int fd, std::span<const std::string_view> pieces, std::chrono::m
       continue;
     }
     lastProgress = Clock::now();
+    total += static_cast<std::size_t>(written);
     auto done = static_cast<std::size_t>(written);
     while (done > 0) {
       const std::size_t take = std::min(done, pieces[index].size() - offset);
@@ -155,15 +164,16 @@ int OpenTemporaryBeside(const std::string& target, mode_t mode, bool keepMode, s
 // A device, pipe or folder: opened without waiting, so that a pipe nobody reads fails at once,
 // and written without waiting on a reader that stalls.
 std::error_code WriteToStream(const std::string& target, std::span<const std::string_view> pieces,
-                              std::chrono::milliseconds stallLimit) {
+                              const WriteOptions& options) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return ErrorOf(errno);
-  return Close(fd, WritePieces(fd, pieces, stallLimit));
+  return Close(fd, WritePieces(fd, pieces, options.stallLimit, options.progress));
 }
 
 // Writes a regular file where it stands. Nothing of the old content may be lost to a write that
 // fails: room is reserved before the first byte goes in, and the old bytes are kept to put back.
-std::error_code WriteInPlace(const std::string& target, std::span<const std::string_view> pieces, std::size_t length) {
+std::error_code WriteInPlace(const std::string& target, std::span<const std::string_view> pieces, std::size_t length,
+                             const Progress& progress) {
   bool readable = true;
   bool created = false;
   int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
@@ -197,7 +207,7 @@ std::error_code WriteInPlace(const std::string& target, std::span<const std::str
   }
   const std::optional<std::string> backup = readable ? ReadWhole(fd, old.st_size) : std::nullopt;
 
-  int failure = WritePieces(fd, pieces, std::chrono::milliseconds::max());
+  int failure = WritePieces(fd, pieces, std::chrono::milliseconds::max(), progress);
   if (failure == 0 && ::ftruncate(fd, newLength) != 0) failure = errno;
   if (failure == 0 && ::fsync(fd) != 0) failure = errno;
   if (failure != 0 && created) {
@@ -270,17 +280,19 @@ std::error_code WriteFileContent(const std::filesystem::path& path, std::span<co
 
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  if (exists && !S_ISREG(existing.st_mode)) return WriteToStream(target, pieces, options.stallLimit);
+  if (exists && !S_ISREG(existing.st_mode)) return WriteToStream(target, pieces, options);
   // Replacing the file by renaming would get round its read-only flag; the flag holds for root too.
   if (exists && (existing.st_mode & S_IWUSR) == 0) return ErrorOf(EACCES);
-  if (exists && (existing.st_nlink > 1 || existing.st_uid != ::geteuid())) return WriteInPlace(target, pieces, length);
+  if (exists && (existing.st_nlink > 1 || existing.st_uid != ::geteuid())) {
+    return WriteInPlace(target, pieces, length, options.progress);
+  }
 
   std::string tempPath;
   const mode_t mode = exists ? (existing.st_mode & 07777) : 0666;
   const int fd = OpenTemporaryBeside(target, mode, exists, tempPath);
-  if (fd < 0) return FolderRefused(errno) ? WriteInPlace(target, pieces, length) : ErrorOf(errno);
+  if (fd < 0) return FolderRefused(errno) ? WriteInPlace(target, pieces, length, options.progress) : ErrorOf(errno);
 
-  int failure = WritePieces(fd, pieces, std::chrono::milliseconds::max());
+  int failure = WritePieces(fd, pieces, std::chrono::milliseconds::max(), options.progress);
   if (failure == 0 && ::fsync(fd) != 0) failure = errno;
   if (failure != 0) {
     ::unlink(tempPath.c_str());
@@ -291,7 +303,7 @@ std::error_code WriteFileContent(const std::filesystem::path& path, std::span<co
     const int number = errno;
     ::unlink(tempPath.c_str());
     ::close(fd);
-    return FolderRefused(number) ? WriteInPlace(target, pieces, length) : ErrorOf(number);
+    return FolderRefused(number) ? WriteInPlace(target, pieces, length, options.progress) : ErrorOf(number);
   }
   return Close(fd, 0);
 }

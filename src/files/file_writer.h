@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -12,6 +13,11 @@ struct WriteOptions {
   // How long a pipe or device may take no byte at all before the write gives up with ETIMEDOUT,
   // so that a reader that stalls cannot hold the program for ever.
   std::chrono::milliseconds stallLimit = std::chrono::seconds(5);
+  // Asked with the bytes written so far before each write and, while the target takes none, at
+  // least every tenth of a second, on the writing thread; false stops the write with ECANCELED,
+  // which then leaves the file as any failed write does. A write on a thread of its own can so be
+  // followed and cancelled.
+  std::function<bool(std::size_t written)> progress = nullptr;
 };
 
 // Makes `bytes` the whole content of the file at `path`; an empty error code is success, any
