@@ -113,9 +113,13 @@ QGroupBox* ExportTableDialog::CreateOutputFrame() {
   outputFrame_->setObjectName("fraOutPut");
   htmlOption_ = AddOption(outputFrame_, tr("&HTML Format"), "optHTML");
   textOption_ = AddOption(outputFrame_, tr("&TXT Format"), "optTXT");
+  utf8Option_ = AddOption(outputFrame_, tr("&UTF-8 Text"), "optUTF8");
+  csvOption_ = AddOption(outputFrame_, tr("C&SV"), "optCSV");
+  markdownOption_ = AddOption(outputFrame_, tr("&Markdown Table"), "optMarkdown");
   auto* layout = new QVBoxLayout(outputFrame_);
-  layout->addWidget(htmlOption_);
-  layout->addWidget(textOption_);
+  for (QRadioButton* option : {htmlOption_, textOption_, utf8Option_, csvOption_, markdownOption_}) {
+    layout->addWidget(option);
+  }
   return outputFrame_;
 }
 
@@ -178,7 +182,7 @@ QGroupBox* ExportTableDialog::CreateRangeFrame() {
 }
 
 void ExportTableDialog::SetFocusOrder() {
-  const QWidget* order[] = {htmlOption_, textOption_, tableTypeBox_, leadingColumnBox_, html2Box_,
+  const QWidget* order[] = {htmlOption_, textOption_, utf8Option_, csvOption_, markdownOption_, tableTypeBox_, leadingColumnBox_, html2Box_,
                             descriptionBox_, decimalBox_, hexadecimalBox_, octalBox_, binaryBox_,
                             wholeTableOption_, currentTableOption_, exportButton_, cancelButton_};
   for (std::size_t i = 1; i < std::size(order); ++i) {
@@ -221,21 +225,26 @@ ExportChoices ExportTableDialog::Choices() const {
   return choices;
 }
 
+ExportFormat ExportTableDialog::Format() const {
+  if (htmlOption_->isChecked()) return ExportFormat::Html;
+  if (utf8Option_->isChecked()) return ExportFormat::Utf8Text;
+  if (csvOption_->isChecked()) return ExportFormat::Csv;
+  if (markdownOption_->isChecked()) return ExportFormat::Markdown;
+  return ExportFormat::Text;
+}
+
 void ExportTableDialog::ExportTable() {
-  const bool html = htmlOption_->isChecked();
+  const ExportFormat format = Format();
   const int table = tableTypeBox_->currentIndex();
-  const QString proposed = ExportFolder(state_) + QString::fromStdString(ExportFileName(table, html ? ExportFormat::Html : ExportFormat::Text));
+  const QString proposed = ExportFolder(state_) + QString::fromStdString(ExportFileName(table, format));
+  const QString filter = QStringLiteral("*") + QString::fromLatin1(ExportFileExtension(format));
   DesktopServices& services = state_.Services;
-  const QString fileName = services.AskSaveFile(this, proposed, html ? QStringLiteral("*.html") : QStringLiteral("*.txt"));
+  const QString fileName = services.AskSaveFile(this, proposed, filter);
   if (fileName.isEmpty()) return;
 
   std::ostringstream bytes;
   try {
-    if (html) {
-      WriteHtmlExport(bytes, Choices());
-    } else {
-      WriteTextExport(bytes, Choices());
-    }
+    WriteExport(bytes, format, Choices());
   } catch (const std::invalid_argument&) {
     return;  // no table chosen: nothing to write
   }

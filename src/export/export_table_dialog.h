@@ -17,7 +17,8 @@ namespace glyphwell {
 
 struct AppState;
 
-// Lets the user write one of the three tables to a text file or an HTML page.
+// Lets the user write one of the three tables to a text file or an HTML page in Windows-1252, or
+// as UTF-8 text, CSV or a Markdown table.
 class ExportTableDialog : public QDialog {
   Q_OBJECT
 
@@ -38,12 +39,16 @@ class ExportTableDialog : public QDialog {
   void UpdateColumnChoices();
   void ExportTable();             // the Export button's command
   ExportChoices Choices() const;  // what the writers need from the controls, range marks included
+  ExportFormat Format() const;    // the text format unless another option is chosen
 
   AppState& state_;
   std::function<BoxStates()> boxStates_;
   QGroupBox* outputFrame_ = nullptr;
   QRadioButton* htmlOption_ = nullptr;
   QRadioButton* textOption_ = nullptr;
+  QRadioButton* utf8Option_ = nullptr;
+  QRadioButton* csvOption_ = nullptr;
+  QRadioButton* markdownOption_ = nullptr;
   QGroupBox* tableFrame_ = nullptr;
   QComboBox* tableTypeBox_ = nullptr;
   QGroupBox* columnsFrame_ = nullptr;

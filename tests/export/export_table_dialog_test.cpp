@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QPushButton>
@@ -28,6 +29,8 @@
 #include "support/program_folder.h"
 
 using namespace glyphwell;
+
+Q_DECLARE_METATYPE(glyphwell::ExportFormat)
 
 // The export dialog on its own, or over the main window where a test starts the program; the save
 // dialog, message boxes and the desktop's file opener are answered by the test.
@@ -59,9 +62,9 @@ class ExportTableDialogTest : public QObject {
   static QPushButton* Button(const QDialog& dialog, const char* name) { return Control<QPushButton>(&dialog, name); }
   static QComboBox* TableType(const QDialog& dialog) { return Control<QComboBox>(&dialog, "cmbTableType"); }
 
-  QByteArray Expected(const ExportChoices& choices, bool html) {
+  QByteArray Expected(const ExportChoices& choices, ExportFormat format) {
     std::ostringstream out;
-    html ? WriteHtmlExport(out, choices) : WriteTextExport(out, choices);
+    WriteExport(out, format, choices);
     return QByteArray::fromStdString(out.str());
   }
 
@@ -88,7 +91,9 @@ class ExportTableDialogTest : public QObject {
     auto dialog = OpenDialog();
     QCOMPARE(dialog->objectName(), QStringLiteral("frmExportTable"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Export Table to File"));
-    QVERIFY(!Option(*dialog, "optHTML")->isChecked() && !Option(*dialog, "optTXT")->isChecked());
+    for (const char* format : {"optHTML", "optTXT", "optUTF8", "optCSV", "optMarkdown"}) {
+      QVERIFY(!Option(*dialog, format)->isChecked());
+    }
     QVERIFY(Option(*dialog, "optWholeTable")->isChecked() && !Option(*dialog, "optCurrentTable")->isChecked());
     QVERIFY(Box(*dialog, "chkConstantCharHTML")->isChecked() && !Box(*dialog, "chkConstantCharHTML")->isEnabled());
     const QList<std::pair<const char*, bool>> boxes = {{"chkHTML2", true},       {"chkDescription", true},
@@ -100,7 +105,7 @@ class ExportTableDialogTest : public QObject {
 
     // Tab walks the enabled controls in the order of the dialog.
     QList<QWidget*> order;
-    for (const char* name : {"optHTML", "optTXT", "cmbTableType", "chkDescription", "chkDecimal", "chkHexadecimal",
+    for (const char* name : {"optHTML", "optTXT", "optUTF8", "optCSV", "optMarkdown", "cmbTableType", "chkDescription", "chkDecimal", "chkHexadecimal",
                              "chkOctal", "chkBinary", "optWholeTable", "optCurrentTable", "cmdExport", "cmdCancel"}) {
       order << Control<QWidget>(dialog.get(), name);
     }
@@ -278,8 +283,41 @@ class ExportTableDialogTest : public QObject {
     QVERIFY(!dialog->isVisible());
     ExportChoices choices;
     choices.binary = true;
-    QCOMPARE(Read(services_.saveAnswer), Expected(choices, html));
+    QCOMPARE(Read(services_.saveAnswer), Expected(choices, html ? ExportFormat::Html : ExportFormat::Text));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table"});
+  }
+
+  // The formats after the first two are offered beside them: each proposes its own name and filter
+  // and writes its own bytes; no option chosen still means the text format.
+  void eachFormatProposesItsFileAndWritesIt_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<ExportFormat>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("none") << QString() << ExportFormat::Text << "htmltable.txt";
+    QTest::newRow("optHTML") << "optHTML" << ExportFormat::Html << "htmltable.html";
+    QTest::newRow("optUTF8") << "optUTF8" << ExportFormat::Utf8Text << "htmltable.txt";
+    QTest::newRow("optCSV") << "optCSV" << ExportFormat::Csv << "htmltable.csv";
+    QTest::newRow("optMarkdown") << "optMarkdown" << ExportFormat::Markdown << "htmltable.md";
+  }
+  void eachFormatProposesItsFileAndWritesIt() {
+    QFETCH(QString, option);
+    QFETCH(ExportFormat, format);
+    QFETCH(QString, name);
+    ShowTable(2);
+    auto dialog = OpenDialog();
+    if (!option.isEmpty()) Option(*dialog, option.toLatin1().constData())->setChecked(true);
+    Box(*dialog, "chkOctal")->setChecked(true);
+    services_.saveAnswer = folder_->filePath(name);
+    QTest::mouseClick(Button(*dialog, "cmdExport"), Qt::LeftButton);
+
+    QCOMPARE(QFileInfo(services_.proposedPaths.value(0)).fileName(), name);
+    QCOMPARE(services_.filters, QStringList{"*." + QFileInfo(name).suffix()});
+    QCOMPARE(services_.messages.size(), 1u);
+    QVERIFY(!dialog->isVisible());
+    ExportChoices choices;
+    choices.tableIndex = 1;
+    choices.octal = true;
+    QCOMPARE(Read(services_.saveAnswer), Expected(choices, format));
   }
 
   void failedExportReportsAndKeepsTheDialog_data() {
@@ -331,7 +369,7 @@ class ExportTableDialogTest : public QObject {
     choices.currentTable = true;
     choices.marks = MarkedCodes(TableKind::VirtualKey, window_->CategoryBoxes().States());
     const QByteArray written = Read(services_.saveAnswer);
-    QCOMPARE(written, Expected(choices, false));
+    QCOMPARE(written, Expected(choices, ExportFormat::Text));
     QCOMPARE(written.count("\r\n"), 253 - 26 - 5 + 6);
     QVERIFY(!written.contains("VK_A "));
 
