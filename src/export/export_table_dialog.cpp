@@ -7,11 +7,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <sstream>
 #include <utility>
 
@@ -97,6 +99,22 @@ ExportTableDialog::ExportTableDialog(AppState& state, std::function<BoxStates()>
   if (IsTableKind(static_cast<int>(opened))) tableTypeBox_->setCurrentIndex(static_cast<int>(opened) - 1);
   UpdateColumnChoices();
   htmlOption_->setFocus();
+}
+
+void ExportTableDialog::reject() {
+  if (write_.Running()) {
+    write_.Cancel();
+    return;
+  }
+  QDialog::reject();
+}
+
+void ExportTableDialog::SetChoicesEnabled(bool enabled) {
+  for (QWidget* choice : {static_cast<QWidget*>(outputFrame_), static_cast<QWidget*>(tableFrame_),
+                          static_cast<QWidget*>(columnsFrame_), static_cast<QWidget*>(rangeFrame_),
+                          static_cast<QWidget*>(exportButton_)}) {
+    choice->setEnabled(enabled);
+  }
 }
 
 void ExportTableDialog::keyPressEvent(QKeyEvent* event) {
@@ -248,7 +266,15 @@ void ExportTableDialog::ExportTable() {
   } catch (const std::invalid_argument&) {
     return;  // no table chosen: nothing to write
   }
-  if (const FileError error = WriteWholeFile(fileName, bytes.view())) {
+  // Written while the windows go on answering: a pipe or device may take its bytes slowly, and the
+  // user may cancel it.
+  const QPointer<QWidget> focused = focusWidget();
+  SetChoicesEnabled(false);
+  const FileError error = write_.Run(fileName, std::move(bytes).str());
+  SetChoicesEnabled(true);
+  if (focused) focused->setFocus();
+  if (error.number == ECANCELED) return;  // the user's own choice: the dialog stays as it was
+  if (error) {
     services.ShowMessage(tr("Error has happened while exporting table. ") +
                              QStringLiteral("\r\n\r\n%1 - %2").arg(error.number).arg(error.description),
                          MessageIcon::None, MessageButtons::Ok, QString(), this);

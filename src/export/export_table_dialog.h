@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "export/export_file.h"
 #include "export/export_writers.h"
 #include "tables/categories.h"
 
@@ -27,6 +28,10 @@ class ExportTableDialog : public QDialog {
   // `boxStates` at the moment of export.
   ExportTableDialog(AppState& state, std::function<BoxStates()> boxStates, QWidget* parent);
 
+  // While an export is being written, closing the dialog (Cancel, Escape, the close box) cancels
+  // the export instead and keeps the dialog.
+  void reject() override;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -38,6 +43,7 @@ class ExportTableDialog : public QDialog {
   void SetFocusOrder();
   void UpdateColumnChoices();
   void ExportTable();             // the Export button's command
+  void SetChoicesEnabled(bool enabled);
   ExportChoices Choices() const;  // what the writers need from the controls, range marks included
   ExportFormat Format() const;    // the text format unless another option is chosen
 
@@ -64,6 +70,7 @@ class ExportTableDialog : public QDialog {
   QRadioButton* currentTableOption_ = nullptr;
   QPushButton* exportButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
+  BackgroundFileWrite write_{this};
 };
 
 }  // namespace glyphwell

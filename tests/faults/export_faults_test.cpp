@@ -1,16 +1,26 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <sstream>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "services/app_state.h"
 #include "export/export_table_dialog.h"
@@ -29,6 +39,60 @@ mode_t FileType(const QString& path) {
 
 QStringList Entries(const QString& folder, const QString& pattern = QStringLiteral("*")) {
   return QDir(folder).entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Reads a FIFO as a slow consumer does: the pipe's buffer cut to one page, and a page taken every
+// `pace`, up to `pages` pages; after those it reads nothing more. Opened at once, so that an
+// export finds its reader there.
+class SlowReader {
+ public:
+  SlowReader(const QString& path, std::chrono::milliseconds pace, int pages)
+      : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    ::fcntl(fd_, F_SETPIPE_SZ, 4096);
+    thread_ = std::thread([this, pace, pages] { Read(pace, pages); });
+  }
+  ~SlowReader() { Stop(); }
+  bool Ok() const { return fd_ >= 0; }
+  std::size_t Count() const { return count_; }
+  // Stops reading; what was read until then.
+  std::string Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    return received_;
+  }
+
+ private:
+  void Read(std::chrono::milliseconds pace, int pages) {
+    for (int page = 0; page < pages && !stop_;) {
+      for (auto slept = std::chrono::milliseconds(0); slept < pace && !stop_; slept += std::chrono::milliseconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      char buffer[4096];
+      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      if (n > 0) {
+        received_.append(buffer, static_cast<std::size_t>(n));
+        count_ = received_.size();
+        ++page;
+      } else if (n == 0 && !received_.empty()) {
+        return;  // the writer has closed its end
+      }
+    }
+  }
+
+  int fd_;
+  std::thread thread_;
+  std::atomic<bool> stop_ = false;
+  std::atomic<std::size_t> count_ = 0;
+  std::string received_;
+};
+
+std::string TextExportOfAscii() {
+  std::ostringstream out;
+  WriteTextExport(out, ExportChoices{});
+  return out.str();
 }
 
 }  // namespace
@@ -58,6 +122,11 @@ class ExportFaultsTest : public QObject {
     // The description is the platform's own for that number.
     if (match.captured(2) != QString::fromLocal8Bit(std::strerror(number))) return 0;
     return dialog.isVisible() ? number : 0;
+  }
+
+  QString MakePipe() {
+    const QString path = folder_->filePath(QStringLiteral("pipe"));
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
   }
 
  private slots:
@@ -90,6 +159,73 @@ class ExportFaultsTest : public QObject {
     QCOMPARE(ExportAndReadError(), ENXIO);
     QCOMPARE(FileType(services_.saveAnswer), mode_t{S_IFIFO});
     QCOMPARE(Entries(folder_->path()), QStringList{QStringLiteral("pipe")});
+  }
+
+  // A reader that takes a page at a time leaves the window answering while the export goes to it:
+  // events are handled before the reader has had it all, and it gets every byte.
+  void slowPipe_windowAnswersWhileItWrites() {
+    services_.saveAnswer = MakePipe();
+    SlowReader reader(services_.saveAnswer, std::chrono::milliseconds(150), 1000);
+    QVERIFY(reader.Ok());
+    const std::string expected = TextExportOfAscii();
+    int eventsWhileWriting = 0;
+    qint64 longestStall = 0;
+    QElapsedTimer sinceLast;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&] {
+      longestStall = std::max(longestStall, sinceLast.restart());
+      if (reader.Count() > 0 && reader.Count() < expected.size()) ++eventsWhileWriting;
+    });
+    tick.start(10);
+    sinceLast.start();
+    ExportTableDialog dialog(*state_, [] { return BoxStates{}; }, nullptr);
+    dialog.show();
+    QTest::mouseClick(Control<QPushButton>(&dialog, "cmdExport"), Qt::LeftButton);
+    tick.stop();
+    qInfo("longest stall of the event loop: %lld ms", std::max(longestStall, sinceLast.elapsed()));
+    QCOMPARE(services_.messages.size(), 1u);
+    QVERIFY(services_.messages.front().text.startsWith(QStringLiteral("Export to ")));
+    QVERIFY(eventsWhileWriting > 0);
+    QCOMPARE(reader.Stop(), expected);
+  }
+
+  // A reader that stops taking anything: Cancel in the progress window, or closing the dialog, ends
+  // the export with no message, the dialog still open and ready, and the reader left with part of it.
+  void stalledPipe_cancelStopsTheExport_data() {
+    QTest::addColumn<bool>("fromProgress");
+    QTest::newRow("Cancel in the progress window") << true;
+    QTest::newRow("Escape in the dialog") << false;
+  }
+  void stalledPipe_cancelStopsTheExport() {
+    QFETCH(bool, fromProgress);
+    services_.saveAnswer = MakePipe();
+    SlowReader reader(services_.saveAnswer, std::chrono::milliseconds(10), 1);
+    QVERIFY(reader.Ok());
+    ExportTableDialog dialog(*state_, [] { return BoxStates{}; }, nullptr);
+    dialog.show();
+    bool cancelled = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+      if (cancelled || reader.Count() == 0) return;
+      if (!fromProgress) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        cancelled = true;
+      } else if (auto* progress = dialog.findChild<QProgressDialog*>(); progress && progress->isVisible()) {
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        cancelled = true;
+      }
+    });
+    watch.start(20);
+    QTest::mouseClick(Control<QPushButton>(&dialog, "cmdExport"), Qt::LeftButton);
+    watch.stop();
+    QVERIFY(cancelled);
+    QVERIFY(services_.messages.empty());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(Control<QPushButton>(&dialog, "cmdExport")->isEnabled());
+    QVERIFY(!dialog.findChild<QProgressDialog*>());
+    const std::string received = reader.Stop();
+    QVERIFY(!received.empty() && received.size() < TextExportOfAscii().size());
+    QCOMPARE(FileType(services_.saveAnswer), mode_t{S_IFIFO});
   }
 
   // A folder of the kernel's that takes no new file, whoever asks.
