@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Exports the virtual-key table as text through the real dialogs, by keyboard alone, and checks
-# the file that lands on disk.
+# Exports the virtual-key table as text and then as CSV through the real dialogs, by keyboard
+# alone, and checks the files that land on disk.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 binary=$1
@@ -71,6 +71,35 @@ rows=$((lines - 6))
 [ "$rows" -eq 254 ] || { echo "expected 254 rows, found $rows"; exit 1; }
 expect_line "$lines" "$title"
 echo "exported $rows rows of the virtual-key table"
+
+# Again as CSV, chosen by its access key; Python's csv module reads it back.
+open_menu "$win" 20 "$pid" || { shot failed; echo "the File menu did not open again"; exit 1; }
+xdotool key e
+dialog=$(wait_for_window '^Export Table to File$') || true
+[ -n "$dialog" ] || { shot failed; echo "export dialog never appeared again"; exit 1; }
+wait_for_focus "$dialog" || { shot failed; echo "the export dialog did not take the keyboard again"; exit 1; }
+xdotool key alt+s alt+x
+save=$(wait_for_window '^Save As$') || true
+[ -n "$save" ] || { shot failed; echo "save dialog never appeared for the CSV"; exit 1; }
+wait_for_focus "$save" || { shot failed; echo "the save dialog did not take the keyboard"; exit 1; }
+csv="$work/exports/keys.csv"
+xdotool key ctrl+a
+xdotool type --delay 20 "$csv"
+xdotool key Return
+question=$(wait_for_window '^Glyphwell$') || true
+[ -n "$question" ] || { shot failed; echo "no message after the CSV export"; exit 1; }
+wait_for_focus "$question" || { shot failed; echo "the message after the CSV export did not take the keyboard"; exit 1; }
+xdotool key alt+n
+wait_for_no_window '^Export Table to File$' 5 || { shot failed; echo "the export dialog stayed open after the CSV"; exit 1; }
+python3 - "$csv" <<'PY'
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    records = list(csv.reader(f, strict=True))
+assert records[0] == ['Constant', 'Dec', 'Hex', 'Description'], records[0]
+assert len(records) == 1 + 254, len(records)
+assert records[220] == ['VK_OEM_5', '220', 'DC', "Misc chars. US: '\\|' Key"], records[220]
+print('read back', len(records) - 1, 'CSV records of the virtual-key table')
+PY
 
 # Leave through File, Exit.
 exit_via_file_menu "$win" "$pid" || { echo "the program did not end on File, Exit"; exit 1; }
