@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -287,16 +288,20 @@ class PythonReadBack : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::system("python3 -c '' 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
+    std::string pattern = (std::filesystem::temp_directory_path() / "glyphwell_export_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
   }
   void TearDown() override {
-    std::filesystem::remove(file_);
-    std::filesystem::remove(script_);
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
 
   std::string Run(const std::string& script, const std::string& bytes) {
-    std::ofstream(file_, std::ios::binary) << bytes;
-    std::ofstream(script_) << script;
-    const std::string command = "python3 " + script_.string() + " " + file_.string();
+    const std::filesystem::path file = folder_ / "export";
+    const std::filesystem::path program = folder_ / "read.py";
+    std::ofstream(file, std::ios::binary) << bytes;
+    std::ofstream(program) << script;
+    const std::string command = "python3 " + program.string() + " " + file.string();
     std::string printed;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
       char buffer[4096];
@@ -307,9 +312,7 @@ class PythonReadBack : public ::testing::Test {
   }
 
  private:
-  const std::string name_ = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::filesystem::path file_ = std::filesystem::temp_directory_path() / ("glyphwell_export_" + name_);
-  std::filesystem::path script_ = std::filesystem::temp_directory_path() / ("glyphwell_export_" + name_ + ".py");
+  std::filesystem::path folder_;
 };
 
 // The CSV as Python's csv module reads it: a line per record, its fields' UTF-8 bytes in hex
