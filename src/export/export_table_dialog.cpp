@@ -110,11 +110,8 @@ void ExportTableDialog::reject() {
 }
 
 void ExportTableDialog::SetChoicesEnabled(bool enabled) {
-  for (QWidget* choice : {static_cast<QWidget*>(outputFrame_), static_cast<QWidget*>(tableFrame_),
-                          static_cast<QWidget*>(columnsFrame_), static_cast<QWidget*>(rangeFrame_),
-                          static_cast<QWidget*>(exportButton_)}) {
-    choice->setEnabled(enabled);
-  }
+  QWidget* const choices[] = {outputFrame_, tableFrame_, columnsFrame_, rangeFrame_, exportButton_};
+  for (QWidget* choice : choices) choice->setEnabled(enabled);
 }
 
 void ExportTableDialog::keyPressEvent(QKeyEvent* event) {
@@ -200,9 +197,10 @@ QGroupBox* ExportTableDialog::CreateRangeFrame() {
 }
 
 void ExportTableDialog::SetFocusOrder() {
-  const QWidget* order[] = {htmlOption_, textOption_, utf8Option_, csvOption_, markdownOption_, tableTypeBox_, leadingColumnBox_, html2Box_,
-                            descriptionBox_, decimalBox_, hexadecimalBox_, octalBox_, binaryBox_,
-                            wholeTableOption_, currentTableOption_, exportButton_, cancelButton_};
+  const QWidget* order[] = {htmlOption_, textOption_, utf8Option_, csvOption_, markdownOption_,
+                            tableTypeBox_, leadingColumnBox_, html2Box_, descriptionBox_, decimalBox_,
+                            hexadecimalBox_, octalBox_, binaryBox_, wholeTableOption_, currentTableOption_,
+                            exportButton_, cancelButton_};
   for (std::size_t i = 1; i < std::size(order); ++i) {
     setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
   }
