@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 #include "chars/char_facts.h"
@@ -203,7 +204,7 @@ std::optional<int> KeyNumber(std::string_view text) {
     base = 16;
     text.remove_prefix(2);
   }
-  if (text.empty() || text.size() > 8) return std::nullopt;
+  if (text.empty()) return std::nullopt;
   int value = 0;
   for (const char c : text) {
     const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
@@ -211,7 +212,9 @@ std::optional<int> KeyNumber(std::string_view text) {
                           ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
                           : -1;
     if (digit < 0) return std::nullopt;
-    value = value * base + digit;
+    // Past the largest int the number stays there: still a number, and still no key.
+    value = value > (std::numeric_limits<int>::max() - digit) / base ? std::numeric_limits<int>::max()
+                                                                     : value * base + digit;
   }
   return value;
 }

@@ -23,7 +23,7 @@ std::string DescribeJson(char32_t codePoint);
 std::string InvalidByteJson(std::size_t offset, unsigned char byte);
 
 // A KEY that is a number: decimal, or hexadecimal after 0x; nothing for any other text. A number
-// is always a virtual-key code, known from 1 to 254.
+// is always a virtual-key code, known from 1 to 254; one too large for an int is the largest int.
 std::optional<int> KeyNumber(std::string_view text);
 // One record a line for `--describe-key --json`: vk, vk_name, code, key, keyCode, keysym, evdev
 // and hid, empty lists and nulls where a layer has nothing; "" for a number outside 1 to 254.

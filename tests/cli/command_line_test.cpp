@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glyphwell {
@@ -174,6 +176,24 @@ TEST(CommandLine, AnUnknownKeyIsSaidAndTheOthersStillDescribed) {
   EXPECT_NE(text.out.find("VK_LWIN"), std::string::npos);
   EXPECT_NE(text.out.find("MetaLeft"), std::string::npos);
   EXPECT_NE(text.out.find("Super_L 0xFFEB"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace glyphwell
+
+namespace glyphwell {
+namespace {
+
+TEST(CommandLine, KeyNumbersNeverOverflow) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"13", 13}, {"0x0D", 13}, {"0000000000013", 13}, {"2147483647", 2147483647}, {"2147483648", 2147483647},
+      {"0x80000000", 2147483647}, {"0xFFFFFFFFFFFFFFFFFFFF", 2147483647}, {"99999999999999999999", 2147483647},
+      {"0x", std::nullopt}, {"12a", std::nullopt}, {"-1", std::nullopt}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(KeyNumber(text), number) << text;
+  const Outcome run = RunWith({"--describe-key", "0x80000000", "F5"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "glyphwell: 0x80000000 is no virtual-key code; they run from 1 to 254\n");
+  EXPECT_NE(run.out.find("VK_F5"), std::string::npos);
 }
 
 }  // namespace
