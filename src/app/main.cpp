@@ -1,13 +1,6 @@
 #include <QApplication>
 
 #include <csignal>
-#include <cstdio>
-#include <istream>
-#include <ostream>
-#include <string>
-#include <vector>
-
-#include <ext/stdio_filebuf.h>
 
 #include "app/exit_signals.h"
 #include "app/main_window.h"
@@ -20,21 +13,7 @@
 
 int main(int argc, char* argv[]) {
   // Options are answered before anything of Qt starts: they need no display and make no window.
-  if (argc > 1) {
-    // Streams of their own over the standard files: <iostream> would set up the standard streams
-    // and the C++ locale at every start, the window's too, for 0.2 MB resident.
-    __gnu_cxx::stdio_filebuf<char> inBuffer(stdin, std::ios::in);
-    __gnu_cxx::stdio_filebuf<char> outBuffer(stdout, std::ios::out);
-    __gnu_cxx::stdio_filebuf<char> errorBuffer(stderr, std::ios::out, 1);  // unbuffered, as stderr is
-    std::istream in(&inBuffer);
-    std::ostream out(&outBuffer);
-    std::ostream error(&errorBuffer);
-    if (const auto status =
-            glyphwell::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), in, out, error)) {
-      out.flush();
-      return out ? *status : 2;
-    }
-  }
+  if (const auto status = glyphwell::RunStandardCommandLine(argc, argv)) return *status;
   // A reader that goes away mid-export is an export error to report, not the end of the program.
   std::signal(SIGPIPE, SIG_IGN);
   QApplication app(argc, argv);

@@ -1,13 +1,17 @@
 #include "cli/command_line.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
-#include <iterator>
 #include <limits>
 #include <string_view>
+#include <system_error>
 
 #include "chars/char_facts.h"
 #include "base/hex_digits.h"
+#include "cli/describe_stream.h"
+#include "cli/standard_streams.h"
 #include "find/find_rows.h"
 #include "keys/key_facts.h"
 #include "keys/key_press.h"
@@ -43,9 +47,10 @@ constexpr std::string_view kUsage =
     "  --version                      show the version and exit\n"
     "\n"
     "Exit status: 0 when something was described or found; 1 when nothing was found, the text\n"
-    "held a byte that is not UTF-8 (each such byte is reported, the rest still described) or a\n"
-    "KEY named no key (the others are still described); 2 for an unknown option or another\n"
-    "usage error.\n";
+    "held a byte that is not UTF-8 (each such byte is reported, the rest still described), a\n"
+    "KEY named no key (the others are still described) or standard input could not be read;\n"
+    "2 for an unknown option or another usage error; 3 when standard output could not be\n"
+    "written (a full disk, a closed output), said on standard error.\n";
 
 std::string Hex2(unsigned value) {
   char text[3];
@@ -67,36 +72,6 @@ std::string JsonString(std::string_view text) {
 }
 
 std::string JsonValue(const std::optional<std::string>& value) { return value ? JsonString(*value) : "null"; }
-
-// A line for people: the notation, the character where it can be shown, the name, the UTF-8 bytes.
-std::string DescribeText(char32_t cp) {
-  const std::optional<CharFacts> facts = DescribeCodePoint(cp);
-  if (!facts) return {};
-  std::string line = facts->notation + "  ";
-  const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
-  if (!control) line += Utf8Encode(cp);
-  else line += "   ";
-  line += "  " + facts->name.value_or("(no name)") + "  UTF-8 " + facts->utf8;
-  return line;
-}
-
-int Describe(std::string_view text, bool json, std::ostream& out, std::ostream& err) {
-  bool invalid = false;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t length = 1;
-    if (const std::optional<char32_t> cp = DecodeUtf8At(text, at, length)) {
-      out << (json ? DescribeJson(*cp) : DescribeText(*cp)) << '\n';
-    } else {
-      invalid = true;
-      const auto byte = static_cast<unsigned char>(text[at]);
-      if (json) out << InvalidByteJson(at, byte) << '\n';
-      else out << "byte " << Hex2(byte) << " at offset " << at << " is not UTF-8\n";
-      err << "glyphwell: byte " << Hex2(byte) << " at offset " << at << " is not UTF-8\n";
-    }
-    at += length;
-  }
-  return invalid ? 1 : 0;
-}
 
 int Find(std::string_view query, bool json, std::ostream& out) {
   const std::vector<FoundRow> rows = FindRows(query);
@@ -170,6 +145,28 @@ int Usage(std::ostream& err, std::string_view problem) {
   return 2;
 }
 
+// The texts, or standard input when none is given, described as they come: standard input is
+// never held whole, so an endless one (/dev/zero) runs in bounded memory until its reader stops.
+int Describe(const std::vector<std::string>& texts, int input, bool json, std::ostream& out, std::ostream& err) {
+  DescribeStream stream(json, out, err);
+  std::error_code readError;
+  if (texts.empty()) {
+    std::vector<char> buffer(64 * 1024);
+    readError = ReadChunks(input, buffer, [&](std::string_view piece) {
+      stream.Add(piece);
+      return static_cast<bool>(out);  // no one to describe to any more
+    });
+  } else {
+    for (const std::string& text : texts) stream.Add(text);
+  }
+  stream.Finish();
+  if (readError) {
+    err << "glyphwell: cannot read standard input: " + readError.message() + "\n";
+    return 1;
+  }
+  return stream.FoundInvalid() ? 1 : 0;
+}
+
 }  // namespace
 
 std::string DescribeJson(char32_t codePoint) {
@@ -240,11 +237,11 @@ std::string DescribeKeyJson(int vk) {
   return line + "}";
 }
 
-std::string InvalidByteJson(std::size_t offset, unsigned char byte) {
+std::string InvalidByteJson(std::uint64_t offset, unsigned char byte) {
   return "{\"error\":\"invalid UTF-8\",\"offset\":" + std::to_string(offset) + ",\"byte\":\"" + Hex2(byte) + "\"}";
 }
 
-std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int input, std::ostream& out,
                                   std::ostream& err) {
   if (arguments.empty()) return std::nullopt;
   const std::string& command = arguments.front();
@@ -263,13 +260,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
     std::size_t first = 1;
     if (arguments.size() > 1 && arguments[1] == "--json") json = true, first = 2;
     // Once the texts begin, everything is text: "--describe -- --json" would be odd, but "-x" is a text.
-    std::string text;
-    if (first == arguments.size()) {
-      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } else {
-      for (std::size_t i = first; i < arguments.size(); ++i) text += arguments[i];
-    }
-    return Describe(text, json, out, err);
+    return Describe(std::vector<std::string>(arguments.begin() + static_cast<std::ptrdiff_t>(first), arguments.end()),
+                    input, json, out, err);
   }
   if (command == "--find") {
     const bool json = arguments.size() > 1 && arguments[1] == "--json";
@@ -285,6 +277,25 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
                         json, out, err);
   }
   return Usage(err, "unknown option '" + command + "'");
+}
+
+std::optional<int> RunStandardCommandLine(int argc, char* argv[]) {
+  if (argc <= 1) return std::nullopt;
+  // Buffers of the program's own over the descriptors rather than <iostream>'s streams: those
+  // would set up the C++ locale at every start, the window's too (0.2 MB resident), and keep no
+  // error number to report.
+  DescriptorOutput outBuffer(STDOUT_FILENO);
+  DescriptorOutput errorBuffer(STDERR_FILENO, 0);
+  std::ostream out(&outBuffer);
+  std::ostream err(&errorBuffer);
+  const std::optional<int> status =
+      RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), STDIN_FILENO, out, err);
+  out.flush();
+  if (const std::error_code error = outBuffer.Error()) {
+    err << "glyphwell: cannot write to standard output: " + error.message() + "\n";
+    return kOutputFailed;
+  }
+  return status;
 }
 
 }  // namespace glyphwell

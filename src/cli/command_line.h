@@ -1,6 +1,6 @@
 #pragma once
 
-#include <istream>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,16 +11,25 @@ namespace glyphwell {
 
 // The program's command line, answered without any window or display: `--help`, `--version`,
 // `--describe [--json] [TEXT...]`, `--find [--json] QUERY` and `--describe-key [--json] KEY...`.
-// The exit status, or nothing when there are no arguments and the window is to start. 0: done,
-// something described or found; 1: nothing found, an invalid byte in the text, or a KEY that
-// names no key (said on `err`, the other KEYs still described); 2: an unknown option or another
-// usage error, said on `err`.
-std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+// `--describe` without a TEXT reads the file `input`. The exit status, or nothing when there are
+// no arguments and the window is to start. 0: done, something described or found; 1: nothing
+// found, an invalid byte in the text, a KEY that names no key (said on `err`, the other KEYs still
+// described), or standard input that cannot be read (said on `err`); 2: an unknown option or
+// another usage error, said on `err`.
+std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int input, std::ostream& out,
                                   std::ostream& err);
+
+// The status of a command whose output could not be written (a full disk, a closed standard
+// output): apart from 2, so that a script can tell a usage error from a lost answer.
+inline constexpr int kOutputFailed = 3;
+
+// RunCommandLine on the process's standard input, output and error; a failed write to standard
+// output is said on standard error and gives kOutputFailed, whatever the command's own status.
+std::optional<int> RunStandardCommandLine(int argc, char* argv[]);
 
 // One record a line for `--describe --json`: a code point's facts, or an invalid byte.
 std::string DescribeJson(char32_t codePoint);
-std::string InvalidByteJson(std::size_t offset, unsigned char byte);
+std::string InvalidByteJson(std::uint64_t offset, unsigned char byte);
 
 // A KEY that is a number: decimal, or hexadecimal after 0x; nothing for any other text. A number
 // is always a virtual-key code, known from 1 to 254; one too large for an int is the largest int.

@@ -1,10 +1,18 @@
 #include "cli/command_line.h"
+#include "cli/describe_stream.h"
+#include "cli/standard_streams.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <sstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,15 +25,34 @@ struct Outcome {
   std::string err;
 };
 
-Outcome RunWith(const std::vector<std::string>& arguments, const std::string& input = {}) {
-  std::istringstream in(input);
+// Standard input as a file of its own, as `< file` gives it.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& bytes) : file_(std::tmpfile()) {
+    std::fwrite(bytes.data(), 1, bytes.size(), file_);
+    std::fflush(file_);
+    std::rewind(file_);
+  }
+  ~InputFile() { std::fclose(file_); }
+  int Descriptor() const { return fileno(file_); }
+
+ private:
+  std::FILE* file_;
+};
+
+Outcome RunOn(const std::vector<std::string>& arguments, int input) {
   std::ostringstream out;
   std::ostringstream err;
   Outcome run;
-  run.status = RunCommandLine(arguments, in, out, err).value_or(-1);
+  run.status = RunCommandLine(arguments, input, out, err).value_or(-1);
   run.out = out.str();
   run.err = err.str();
   return run;
+}
+
+Outcome RunWith(const std::vector<std::string>& arguments, const std::string& input = {}) {
+  const InputFile file(input);
+  return RunOn(arguments, file.Descriptor());
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -36,9 +63,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(CommandLine, NoArgumentsStartTheWindow) {
-  std::istringstream in;
   std::ostringstream out;
-  EXPECT_FALSE(RunCommandLine({}, in, out, out).has_value());
+  EXPECT_FALSE(RunCommandLine({}, STDIN_FILENO, out, out).has_value());
 }
 
 TEST(CommandLine, HelpVersionAndUsageErrors) {
@@ -184,6 +210,64 @@ TEST(CommandLine, AnUnknownKeyIsSaidAndTheOthersStillDescribed) {
 namespace glyphwell {
 namespace {
 
+// A text cut anywhere, even inside a sequence or between the bytes of an invalid one, is described
+// as it is whole: same lines, same offsets.
+TEST(CommandLine, DescribesTextCutIntoPiecesAsTheWhole) {
+  for (const std::string text : {"a\xE2\x82\xAC\xF0\x9F\x98\x80z", "\xE2\x82", "\xF0\x9F\x98" "A\xC0\xAF",
+                                 "\xED\xA0\x80\xE0\x80", "\xF4\x90\x80\x80\xDF"}) {
+    for (const bool json : {false, true}) {
+      std::ostringstream wholeOut, wholeErr;
+      DescribeStream whole(json, wholeOut, wholeErr);
+      whole.Add(text);
+      whole.Finish();
+      std::vector<std::vector<std::string>> cuts = {{}};  // every byte a piece of its own
+      for (const char c : text) cuts.front().push_back(std::string(1, c));
+      for (std::size_t at = 0; at <= text.size(); ++at) cuts.push_back({text.substr(0, at), text.substr(at)});
+      for (const std::vector<std::string>& pieces : cuts) {
+        std::ostringstream out, err;
+        DescribeStream stream(json, out, err);
+        for (const std::string& piece : pieces) stream.Add(piece);
+        stream.Finish();
+        EXPECT_EQ(out.str(), wholeOut.str()) << testing::PrintToString(pieces);
+        EXPECT_EQ(err.str(), wholeErr.str()) << testing::PrintToString(pieces);
+        EXPECT_EQ(stream.FoundInvalid(), !wholeErr.str().empty());
+      }
+    }
+  }
+}
+
+// Standard input that cannot be read is said, never thrown: what was read is still described.
+TEST(CommandLine, StandardInputThatCannotBeReadIsAnError) {
+  const int folder = open(".", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  for (const auto& [input, reason] : {std::pair{-1, "Bad file descriptor"}, std::pair{folder, "Is a directory"}}) {
+    const Outcome run = RunOn({"--describe"}, input);
+    EXPECT_EQ(run.status, 1) << reason;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("glyphwell: cannot read standard input: ") + reason + "\n");
+  }
+  close(folder);
+}
+
+// A non-blocking pipe whose writer is slow is waited on, and a sequence its writes cut is joined.
+TEST(CommandLine, ANonBlockingPipeIsWaitedOn) {
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
+  std::thread writer([write = ends[1]] {
+    for (const std::string_view piece : {"\xE2", "\x82\xAC", "A"}) {
+      ASSERT_EQ(::write(write, piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+    }
+    close(write);
+  });
+  const Outcome run = RunOn({"--describe", "--json"}, ends[0]);
+  writer.join();
+  close(ends[0]);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"codepoint\":\"U+20AC\""), std::string::npos);
+}
+
 TEST(CommandLine, KeyNumbersNeverOverflow) {
   const std::pair<const char*, std::optional<int>> cases[] = {
       {"13", 13}, {"0x0D", 13}, {"0000000000013", 13}, {"2147483647", 2147483647}, {"2147483648", 2147483647},
@@ -194,6 +278,22 @@ TEST(CommandLine, KeyNumbersNeverOverflow) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "glyphwell: 0x80000000 is no virtual-key code; they run from 1 to 254\n");
   EXPECT_NE(run.out.find("VK_F5"), std::string::npos);
+}
+
+// A failed write is kept with its error number, and nothing after it is taken for written.
+TEST(CommandLine, OutputKeepsTheErrorOfAFailedWrite) {
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  for (const auto& [descriptor, error] : {std::pair{full, ENOSPC}, std::pair{-1, EBADF}}) {
+    DescriptorOutput buffer(descriptor, 16);
+    std::ostream out(&buffer);
+    out << "a line longer than the buffer\n";
+    out << "x";
+    out.flush();
+    EXPECT_FALSE(out) << error;
+    EXPECT_EQ(buffer.Error().value(), error);
+  }
+  close(full);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line without any display: help, version, descriptions as JSON from arguments and
-# from standard input, an invalid byte, and a usage error, each with its exit status.
+# from standard input, an invalid byte, standard input and output that fail, an endless input in
+# bounded memory, and a usage error, each with its exit status.
 set -uo pipefail
 binary=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -87,5 +88,72 @@ status=$?
 status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ended with $status"
 [ -s "${TMPDIR:-/tmp}/glyphwell-usage.$$" ] || fail "an unknown option said nothing on standard error"
+
+# A huge key number is no key, said as such.
+err=$("$binary" --describe-key 0x80000000 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 1 ] && [ "$err" = "glyphwell: 0x80000000 is no virtual-key code; they run from 1 to 254" ] ||
+  fail "--describe-key 0x80000000 ended with $status: $err"
+
+# Standard input that cannot be read: closed, or a folder. A message and status 1, never an abort.
+for case in closed folder; do
+  if [ "$case" = closed ]; then "$binary" --describe <&- >/dev/null 2>"${TMPDIR:-/tmp}/glyphwell-usage.$$"
+  else "$binary" --describe </ >/dev/null 2>"${TMPDIR:-/tmp}/glyphwell-usage.$$"; fi
+  status=$?
+  [ "$status" -eq 1 ] || fail "a $case standard input ended with $status"
+  grep -q "^glyphwell: cannot read standard input: " "${TMPDIR:-/tmp}/glyphwell-usage.$$" ||
+    fail "a $case standard input said: $(cat "${TMPDIR:-/tmp}/glyphwell-usage.$$")"
+done
+
+# Standard output that cannot be written: its own status, 3, and the reason on standard error; an
+# endless input stops with it.
+for target in /dev/full closed; do
+  for command in "--help" "--describe"; do
+    if [ "$target" = closed ]; then "$binary" $command </dev/zero >&- 2>"${TMPDIR:-/tmp}/glyphwell-usage.$$"
+    else "$binary" $command </dev/zero >"$target" 2>"${TMPDIR:-/tmp}/glyphwell-usage.$$"; fi
+    status=$?
+    [ "$status" -eq 3 ] || fail "$command to a $target output ended with $status"
+    grep -q "^glyphwell: cannot write to standard output: " "${TMPDIR:-/tmp}/glyphwell-usage.$$" ||
+      fail "$command to a $target output said: $(cat "${TMPDIR:-/tmp}/glyphwell-usage.$$")"
+  done
+done
+grep -q "3 when standard output could not be" <<<"$help" || fail "--help does not give the status of a failed write"
 rm -f "${TMPDIR:-/tmp}/glyphwell-usage.$$"
+
+# A non-blocking standard input with nothing in it yet is waited on, not taken for an error.
+python3 - "$binary" <<'PY' || fail "a non-blocking empty pipe"
+import os, subprocess, sys, time
+read, write = os.pipe()
+os.set_blocking(read, False)
+child = subprocess.Popen([sys.argv[1], "--describe", "--json"], stdin=read, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+os.close(read)
+# Asleep with a non-blocking input means waiting for it; the bound only keeps a fault from hanging.
+for _ in range(2000):
+    with open(f"/proc/{child.pid}/stat") as stat:
+        if stat.read().rsplit(")", 1)[1].split()[0] == "S":
+            break
+    time.sleep(0.005)
+os.write(write, b"\xe2\x82")
+os.write(write, b"\xac")
+os.close(write)
+out, err = child.communicate()
+assert child.returncode == 0, (child.returncode, err)
+assert out.count(b"\n") == 1 and b'"codepoint":"U+20AC"' in out, out
+PY
+
+# An endless input is described as it comes, in bounded memory: 200 MB of NUL through a FIFO,
+# and the peak resident size read while the program still waits for more.
+fifo="${TMPDIR:-/tmp}/glyphwell-fifo.$$"
+mkfifo "$fifo" || fail "mkfifo"
+"$binary" --describe <"$fifo" >/dev/null &
+pid=$!
+exec 3>"$fifo"
+head -c 200M /dev/zero >&3
+peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+exec 3>&-
+wait "$pid"
+status=$?
+rm -f "$fifo"
+[ "$status" -eq 0 ] || fail "200 MB of NUL ended with $status"
+[ -n "$peak" ] && [ "$peak" -lt 65536 ] || fail "200 MB of NUL took a peak of ${peak:-?} kB"
 echo PASS
