@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <limits>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -12,6 +16,8 @@
 #include "base/hex_digits.h"
 #include "cli/describe_stream.h"
 #include "cli/standard_streams.h"
+#include "export/export_writers.h"
+#include "files/file_writer.h"
 #include "find/find_rows.h"
 #include "keys/key_facts.h"
 #include "keys/key_press.h"
@@ -42,15 +48,20 @@ constexpr std::string_view kUsage =
     "                                 code (13, 0x0D) or any of those names, in any case, with or\n"
     "                                 without its prefix: VK_RETURN, Enter, NumpadEnter, XK_Return,\n"
     "                                 KEY_ENTER, AudioVolumeMute, KEY_LEFTMETA\n"
+    "  --export FORMAT TABLE [FILE]   write the whole TABLE (ascii, html or keys) with every\n"
+    "                                 column to FILE, or to standard output without one, in\n"
+    "                                 FORMAT txt or html (Windows-1252 with CR LF, as the window\n"
+    "                                 exports), utf8, csv or markdown (UTF-8 with LF)\n"
     "  --json                         one JSON object a line instead of text for people\n"
     "  --help                         show this help and exit\n"
     "  --version                      show the version and exit\n"
     "\n"
-    "Exit status: 0 when something was described or found; 1 when nothing was found, the text\n"
-    "held a byte that is not UTF-8 (each such byte is reported, the rest still described), a\n"
-    "KEY named no key (the others are still described) or standard input could not be read;\n"
-    "2 for an unknown option or another usage error; 3 when standard output could not be\n"
-    "written (a full disk, a closed output), said on standard error.\n";
+    "Exit status: 0 when something was described, found or exported; 1 when nothing was\n"
+    "found, the text held a byte that is not UTF-8 (each such byte is reported, the rest still\n"
+    "described), a KEY named no key (the others are still described) or standard input could\n"
+    "not be read; 2 for an unknown option or another usage error; 3 when standard output or\n"
+    "the FILE of --export could not be written (a full disk, a closed output), said on\n"
+    "standard error.\n";
 
 std::string Hex2(unsigned value) {
   char text[3];
@@ -141,8 +152,42 @@ int DescribeKeys(const std::vector<std::string>& names, bool json, std::ostream&
 }
 
 int Usage(std::ostream& err, std::string_view problem) {
-  err << "glyphwell: " << problem << "\nTry 'glyphwell --help' for more information.\n";
+  err << "glyphwell: " + std::string(problem) + "\nTry 'glyphwell --help' for more information.\n";
   return 2;
+}
+
+// --export's names of the tables, in the order of the export's table index.
+constexpr std::array<std::string_view, 3> kExportTables = {"ascii", "html", "keys"};
+
+// FORMAT TABLE [FILE]: the whole table with every column, as the window's export writes it; to a
+// FILE through the same writer, so that it is refused or written through exactly as there.
+int Export(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  if (arguments.size() < 2 || arguments.size() > 3) return Usage(err, "--export takes FORMAT TABLE [FILE]");
+  const std::optional<ExportFormat> format = ExportFormatFromName(arguments[0]);
+  if (!format) {
+    return Usage(err, "no export format is called '" + arguments[0] + "'; there are txt, html, utf8, csv and markdown");
+  }
+  const auto table = std::find(kExportTables.begin(), kExportTables.end(), arguments[1]);
+  if (table == kExportTables.end()) {
+    return Usage(err, "no table is called '" + arguments[1] + "'; there are ascii, html and keys");
+  }
+  ExportChoices choices;
+  choices.tableIndex = static_cast<int>(table - kExportTables.begin());
+  choices.html2 = choices.decimal = choices.hexadecimal = choices.octal = choices.binary = choices.description = true;
+  choices.currentTable = false;
+  if (arguments.size() == 2) {
+    WriteExport(out, *format, choices);
+    return 0;
+  }
+  std::ostringstream bytes;
+  WriteExport(bytes, *format, choices);
+  // A FIFO whose reader goes away is a write error to report, not the end of the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  if (const std::error_code error = WriteFileContent(arguments[2], bytes.view())) {
+    err << "glyphwell: cannot export to " + arguments[2] + ": " + error.message() + "\n";
+    return kOutputFailed;
+  }
+  return 0;
 }
 
 // The texts, or standard input when none is given, described as they come: standard input is
@@ -275,6 +320,9 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int
     if (arguments.size() == first) return Usage(err, "--describe-key takes one KEY or more");
     return DescribeKeys(std::vector<std::string>(arguments.begin() + static_cast<std::ptrdiff_t>(first), arguments.end()),
                         json, out, err);
+  }
+  if (command == "--export") {
+    return Export(std::vector<std::string>(arguments.begin() + 1, arguments.end()), out, err);
   }
   return Usage(err, "unknown option '" + command + "'");
 }

@@ -10,17 +10,20 @@
 namespace glyphwell {
 
 // The program's command line, answered without any window or display: `--help`, `--version`,
-// `--describe [--json] [TEXT...]`, `--find [--json] QUERY` and `--describe-key [--json] KEY...`.
+// `--describe [--json] [TEXT...]`, `--find [--json] QUERY`, `--describe-key [--json] KEY...` and
+// `--export FORMAT TABLE [FILE]`.
 // `--describe` without a TEXT reads the file `input`. The exit status, or nothing when there are
 // no arguments and the window is to start. 0: done, something described or found; 1: nothing
 // found, an invalid byte in the text, a KEY that names no key (said on `err`, the other KEYs still
 // described), or standard input that cannot be read (said on `err`); 2: an unknown option or
-// another usage error, said on `err`.
+// another usage error (an unknown export FORMAT or TABLE too), said on `err`; kOutputFailed: the
+// FILE of `--export` could not be written, said on `err`.
 std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int input, std::ostream& out,
                                   std::ostream& err);
 
 // The status of a command whose output could not be written (a full disk, a closed standard
-// output): apart from 2, so that a script can tell a usage error from a lost answer.
+// output, a FILE the writer refuses): apart from 2, so that a script can tell a usage error from a
+// lost answer.
 inline constexpr int kOutputFailed = 3;
 
 // RunCommandLine on the process's standard input, output and error; a failed write to standard

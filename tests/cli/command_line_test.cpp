@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <sstream>
 #include <optional>
@@ -294,6 +297,69 @@ TEST(CommandLine, OutputKeepsTheErrorOfAFailedWrite) {
     EXPECT_EQ(buffer.Error().value(), error);
   }
   close(full);
+}
+
+}  // namespace
+}  // namespace glyphwell
+
+namespace glyphwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Content(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The whole table, every row whatever the window's categories and every column, octal and binary too.
+TEST(CommandLine, ExportsAWholeTableWithEveryColumn) {
+  for (const auto& [table, rows] : {std::pair{"ascii", 256u}, std::pair{"html", 223u}, std::pair{"keys", 254u}}) {
+    const Outcome run = RunWith({"--export", "csv", table});
+    EXPECT_EQ(run.status, 0) << table;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), rows + 1) << table;
+    EXPECT_NE(lines.front().find(",Oct,Binary,"), std::string::npos) << lines.front();
+  }
+  const Outcome text = RunWith({"--export", "txt", "ascii"});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.out.substr(text.out.size() - 2), "\r\n");  // the window's own text export, CR LF
+  EXPECT_NE(text.out.find("\xA9"), std::string::npos);       // and Windows-1252: the copyright sign
+}
+
+TEST(CommandLine, ExportNamesAnUnknownFormatOrTableAsAUsageError) {
+  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+           {"--export"}, {"--export", "csv"}, {"--export", "pdf", "ascii"}, {"--export", "CSV", "ascii"},
+           {"--export", "csv", "latin1"}, {"--export", "ascii", "csv"}, {"--export", "csv", "ascii", "a", "b"}}) {
+    const Outcome run = RunWith(wrong);
+    EXPECT_EQ(run.status, 2) << testing::PrintToString(wrong);
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(run.err.empty());
+  }
+}
+
+// A FILE is written as the window's export writes it, and refused where that refuses, the old
+// content kept.
+TEST(CommandLine, ExportsToAFileThroughTheFileWriter) {
+  const fs::path folder = fs::temp_directory_path() / ("glyphwell_cli_export_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "a folder");
+  const fs::path readOnly = folder / "read-only.md";
+  std::ofstream(readOnly) << "kept";
+  fs::permissions(readOnly, fs::perms::owner_read);
+
+  const Outcome written = RunWith({"--export", "markdown", "keys", (folder / "keys.md").string()});
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(written.out, "");
+  EXPECT_EQ(Content(folder / "keys.md"), RunWith({"--export", "markdown", "keys"}).out);
+
+  for (const fs::path& refused : {folder / "a folder", readOnly, folder / "no folder" / "keys.md"}) {
+    const Outcome run = RunWith({"--export", "markdown", "keys", refused.string()});
+    EXPECT_EQ(run.status, kOutputFailed) << refused;
+    EXPECT_EQ(run.err.rfind("glyphwell: cannot export to " + refused.string() + ": ", 0), 0u) << run.err;
+  }
+  EXPECT_EQ(Content(readOnly), "kept");
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line without any display: help, version, descriptions as JSON from arguments and
-# from standard input, an invalid byte, standard input and output that fail, an endless input in
-# bounded memory, and a usage error, each with its exit status.
+# from standard input, an invalid byte, exports, standard input and output that fail, an endless
+# input in bounded memory, and a usage error, each with its exit status.
 set -uo pipefail
 binary=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 command -v python3 >/dev/null || { echo "SKIP: no python3 to read the JSON"; exit 77; }
 
 help=$("$binary" --help) || fail "--help ended with $?"
-for option in --describe --find --describe-key --json --help --version; do
+for option in --describe --find --describe-key --export --json --help --version; do
   grep -q -- "$option" <<<"$help" || fail "--help does not name $option"
 done
 [ "$("$binary" --version)" = "Glyphwell 1.0" ] || fail "--version"
@@ -89,6 +89,30 @@ status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ended with $status"
 [ -s "${TMPDIR:-/tmp}/glyphwell-usage.$$" ] || fail "an unknown option said nothing on standard error"
 
+# Export: the whole ASCII table as CSV a spreadsheet reads, 256 rows under a header; to a FILE
+# the same bytes; a bad FORMAT or TABLE a usage error; a FILE the writer refuses, status 3.
+"$binary" --export csv ascii | python3 -c '
+import csv, sys
+rows = list(csv.reader(sys.stdin))
+assert len(rows) == 1 + 256 and rows[0] == ["Char", "Dec", "Hex", "Oct", "Binary", "Description"], (len(rows), rows[0])
+assert rows[1 + 65][:2] == ["A", "65"] and rows[1 + 169][0] == "\u00a9", (rows[66], rows[170])
+' || fail "--export csv ascii"
+exported="${TMPDIR:-/tmp}/glyphwell-export.$$.html"
+"$binary" --export html keys "$exported" || fail "--export html keys FILE ended with $?"
+cmp -s "$exported" <("$binary" --export html keys) || fail "--export to a FILE wrote other bytes than to standard output"
+rm -f "$exported"
+for wrong in "pdf ascii" "csv latin1" "csv"; do
+  "$binary" --export $wrong >/dev/null 2>&1
+  status=$?
+  [ "$status" -eq 2 ] || fail "--export $wrong ended with $status"
+done
+for refused in / /dev/full; do
+  err=$("$binary" --export txt ascii "$refused" 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq 3 ] && [[ "$err" == "glyphwell: cannot export to $refused: "* ]] ||
+    fail "--export to $refused ended with $status: $err"
+done
+
 # A huge key number is no key, said as such.
 err=$("$binary" --describe-key 0x80000000 2>&1 >/dev/null)
 status=$?
@@ -117,7 +141,7 @@ for target in /dev/full closed; do
       fail "$command to a $target output said: $(cat "${TMPDIR:-/tmp}/glyphwell-usage.$$")"
   done
 done
-grep -q "3 when standard output could not be" <<<"$help" || fail "--help does not give the status of a failed write"
+grep -q "; 3 when standard output" <<<"$help" || fail "--help does not give the status of a failed write"
 rm -f "${TMPDIR:-/tmp}/glyphwell-usage.$$"
 
 # A non-blocking standard input with nothing in it yet is waited on, not taken for an error.
