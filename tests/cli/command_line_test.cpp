@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -297,6 +299,41 @@ TEST(CommandLine, OutputKeepsTheErrorOfAFailedWrite) {
     EXPECT_EQ(buffer.Error().value(), error);
   }
   close(full);
+}
+
+// A non-blocking output that is full is waited on: every byte arrives, none is lost to EAGAIN.
+TEST(CommandLine, OutputWaitsOnAFullNonBlockingPipe) {
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_NONBLOCK), 0);
+  std::string received;
+  std::thread reader([&received, read = ends[0]] {
+    // Only once the pipe is full, so that the writer surely meets EAGAIN first (or once it has
+    // gone, should it stop short).
+    const int capacity = fcntl(read, F_GETPIPE_SZ);
+    pollfd closed{read, POLLIN, 0};
+    for (int held = 0; ioctl(read, FIONREAD, &held) == 0 && held < capacity;) {
+      if (poll(&closed, 1, 0) == 1 && (closed.revents & POLLHUP)) break;
+      std::this_thread::yield();
+    }
+    fcntl(read, F_SETFL, 0);
+    char piece[4096];
+    for (ssize_t count; (count = ::read(read, piece, sizeof piece)) > 0;) {
+      received.append(piece, static_cast<std::size_t>(count));
+    }
+  });
+  std::string sent;
+  for (int line = 0; sent.size() < 1024 * 1024; ++line) sent += std::to_string(line) + '\n';
+  {
+    DescriptorOutput buffer(ends[1], 1000);
+    std::ostream out(&buffer);
+    out << sent << std::flush;
+    EXPECT_TRUE(out);
+    EXPECT_FALSE(buffer.Error());
+  }
+  close(ends[1]);
+  reader.join();
+  close(ends[0]);
+  EXPECT_TRUE(received == sent) << received.size() << " of " << sent.size() << " bytes";
 }
 
 }  // namespace
