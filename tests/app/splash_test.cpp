@@ -34,12 +34,14 @@ class SplashTest : public QObject {
   }
 
   void staysUntilStartUpEndsThenClosesSoonAfter() {
+    // Nothing but the hide timer closes it, and that runs only once start-up has ended.
     QVERIFY(!Control<QTimer>(splash_, "tmrHide")->isActive());
-    QTest::qWait(450);
+    QCoreApplication::processEvents();
     QVERIFY(splash_->isVisible());
     splash_->StartHideTimer();
-    QTest::qWait(200);
-    QVERIFY(splash_);
+    QVERIFY(Control<QTimer>(splash_, "tmrHide")->isActive());
+    QVERIFY(Control<QTimer>(splash_, "tmrHide")->remainingTime() > 0);  // soon after, not at once
+    QVERIFY(splash_->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!splash_, 1000);  // closing deletes it
   }
 

@@ -78,7 +78,7 @@ class TrayTest : public QObject {
   void minimisingWithTheSwitchOffOnlyMinimises() {
     window_->findChild<QAction*>("mnuMinimizeToSystray")->setChecked(false);
     window_->showMinimized();
-    QTest::qWait(20);
+    QCoreApplication::processEvents();  // runs the minimise-to-tray the state change defers
     QVERIFY(window_->isVisible());
     QVERIFY(window_->isMinimized());
     QVERIFY(!IconShown());
@@ -91,7 +91,7 @@ class TrayTest : public QObject {
     QVERIFY(window_->isVisible());
     QVERIFY(window_->isMinimized());
     QVERIFY(!IconShown());
-    QTest::qWait(20);  // the deferred minimise-to-tray must not loop or hide the window
+    QCoreApplication::processEvents();  // the deferred minimise-to-tray must not loop or hide the window
     QVERIFY(window_->isVisible());
   }
 
