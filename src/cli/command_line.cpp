@@ -156,6 +156,10 @@ int Usage(std::ostream& err, std::string_view problem) {
   return 2;
 }
 
+// The commands; one a call. Options stand anywhere among the operands, until "--".
+constexpr std::array<std::string_view, 6> kCommands = {"--help", "--version", "--describe", "--find",
+                                                      "--describe-key", "--export"};
+
 // --export's names of the tables, in the order of the export's table index.
 constexpr std::array<std::string_view, 3> kExportTables = {"ascii", "html", "keys"};
 
@@ -286,45 +290,71 @@ std::string InvalidByteJson(std::uint64_t offset, unsigned char byte) {
   return "{\"error\":\"invalid UTF-8\",\"offset\":" + std::to_string(offset) + ",\"byte\":\"" + Hex2(byte) + "\"}";
 }
 
+std::optional<ParsedCommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& problem) {
+  if (arguments.empty()) return std::nullopt;
+  ParsedCommandLine parsed;
+  bool optionsEnded = false;
+  for (const std::string& argument : arguments) {
+    // "-" alone and "-x" are texts (a minus sign is a character to describe); "--" ends the options.
+    const bool option = !optionsEnded && (argument.starts_with("--") || argument == "-h");
+    if (!option) {
+      parsed.operands.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (argument == "--json") {
+      parsed.json = true;
+      continue;
+    }
+    const std::string command = argument == "-h" ? "--help" : argument;
+    if (std::find(kCommands.begin(), kCommands.end(), command) == kCommands.end()) {
+      problem = "unknown option '" + argument + "'";
+      return parsed;
+    }
+    if (!parsed.command.empty() && parsed.command != command) {
+      problem = "one command at a time: " + parsed.command + " and " + command + " were both given";
+      return parsed;
+    }
+    parsed.command = command;
+  }
+  // A bare text, or --json alone: say what to type rather than only that something is missing.
+  if (parsed.command.empty()) problem = "no command given; to describe a text, type: glyphwell --describe '\xE2\x82\xAC'";
+  return parsed;
+}
+
 std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int input, std::ostream& out,
                                   std::ostream& err) {
-  if (arguments.empty()) return std::nullopt;
-  const std::string& command = arguments.front();
-  if (command == "--help" || command == "-h") {
-    if (arguments.size() > 1) return Usage(err, "--help takes no arguments");
+  std::string problem;
+  const std::optional<ParsedCommandLine> parsed = ParseCommandLine(arguments, problem);
+  if (!parsed) return std::nullopt;
+  if (!problem.empty()) return Usage(err, problem);
+  const std::string& command = parsed->command;
+  const std::vector<std::string>& operands = parsed->operands;
+  const bool takesJson = command == "--describe" || command == "--find" || command == "--describe-key";
+  if (parsed->json && !takesJson) return Usage(err, command + " takes no --json");
+  if (command == "--help") {
+    if (!operands.empty()) return Usage(err, "--help takes no arguments");
     out << kUsage;
     return 0;
   }
   if (command == "--version") {
-    if (arguments.size() > 1) return Usage(err, "--version takes no arguments");
+    if (!operands.empty()) return Usage(err, "--version takes no arguments");
     out << kProductName << ' ' << kProductVersion << '\n';
     return 0;
   }
-  if (command == "--describe") {
-    bool json = false;
-    std::size_t first = 1;
-    if (arguments.size() > 1 && arguments[1] == "--json") json = true, first = 2;
-    // Once the texts begin, everything is text: "--describe -- --json" would be odd, but "-x" is a text.
-    return Describe(std::vector<std::string>(arguments.begin() + static_cast<std::ptrdiff_t>(first), arguments.end()),
-                    input, json, out, err);
-  }
+  if (command == "--describe") return Describe(operands, input, parsed->json, out, err);
   if (command == "--find") {
-    const bool json = arguments.size() > 1 && arguments[1] == "--json";
-    const std::size_t first = json ? 2 : 1;
-    if (arguments.size() != first + 1) return Usage(err, "--find takes one QUERY");
-    return Find(arguments[first], json, out);
+    if (operands.size() != 1) return Usage(err, "--find takes one QUERY");
+    return Find(operands.front(), parsed->json, out);
   }
   if (command == "--describe-key") {
-    const bool json = arguments.size() > 1 && arguments[1] == "--json";
-    const std::size_t first = json ? 2 : 1;
-    if (arguments.size() == first) return Usage(err, "--describe-key takes one KEY or more");
-    return DescribeKeys(std::vector<std::string>(arguments.begin() + static_cast<std::ptrdiff_t>(first), arguments.end()),
-                        json, out, err);
+    if (operands.empty()) return Usage(err, "--describe-key takes one KEY or more");
+    return DescribeKeys(operands, parsed->json, out, err);
   }
-  if (command == "--export") {
-    return Export(std::vector<std::string>(arguments.begin() + 1, arguments.end()), out, err);
-  }
-  return Usage(err, "unknown option '" + command + "'");
+  return Export(operands, out, err);  // --export
 }
 
 std::optional<int> RunStandardCommandLine(int argc, char* argv[]) {

@@ -9,7 +9,8 @@
 
 namespace glyphwell {
 
-// The program's command line, answered without any window or display: `--help`, `--version`,
+// The program's command line, answered without any window or display, one command a call, its
+// options anywhere: `--help`, `--version`,
 // `--describe [--json] [TEXT...]`, `--find [--json] QUERY`, `--describe-key [--json] KEY...` and
 // `--export FORMAT TABLE [FILE]`.
 // `--describe` without a TEXT reads the file `input`. The exit status, or nothing when there are
@@ -25,6 +26,16 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int
 // output, a FILE the writer refuses): apart from 2, so that a script can tell a usage error from a
 // lost answer.
 inline constexpr int kOutputFailed = 3;
+
+// The arguments read: options (the command, --json) wherever they stand until "--", the rest
+// operands in their order. Nothing for no arguments; `problem` says what is wrong otherwise: an
+// unknown option, two commands, no command.
+struct ParsedCommandLine {
+  std::string command;  // "--describe", ...; "-h" is "--help"
+  bool json = false;
+  std::vector<std::string> operands;
+};
+std::optional<ParsedCommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& problem);
 
 // RunCommandLine on the process's standard input, output and error; a failed write to standard
 // output is said on standard error and gives kOutputFailed, whatever the command's own status.

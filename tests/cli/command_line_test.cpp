@@ -401,3 +401,52 @@ TEST(CommandLine, ExportsToAFileThroughTheFileWriter) {
 
 }  // namespace
 }  // namespace glyphwell
+
+namespace glyphwell {
+namespace {
+
+// Options are read wherever they stand, until "--"; one command a call; a call without a command
+// says what to type.
+TEST(CommandLine, ReadsOptionsWhereverTheyStand) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string command;  // "" for a usage error
+    bool json;
+    std::vector<std::string> operands;
+  };
+  const std::vector<Case> cases = {
+      {{"--describe", "\xC3\xA9", "--json"}, "--describe", true, {"\xC3\xA9"}},
+      {{"--find", "x", "--json"}, "--find", true, {"x"}},
+      {{"--json", "--find", "x"}, "--find", true, {"x"}},
+      {{"x", "--find"}, "--find", false, {"x"}},
+      {{"--describe", "--", "--json", "--find"}, "--describe", false, {"--json", "--find"}},
+      {{"--describe", "-x", "-"}, "--describe", false, {"-x", "-"}},
+      {{"-h"}, "--help", false, {}},
+      {{"--describe", "--find", "x"}, "", false, {}},
+      {{"--json", "\xE2\x82\xAC"}, "", true, {}},
+      {{"\xE2\x82\xAC"}, "", false, {}},
+      {{"--find", "--frobnicate"}, "", false, {}},
+  };
+  for (const Case& c : cases) {
+    std::string problem;
+    const std::optional<ParsedCommandLine> parsed = ParseCommandLine(c.arguments, problem);
+    ASSERT_TRUE(parsed.has_value());
+    const std::string shown = c.arguments.front() + " ... (" + std::to_string(c.arguments.size()) + ")";
+    if (c.command.empty()) {
+      EXPECT_FALSE(problem.empty()) << shown;
+      EXPECT_EQ(RunWith(c.arguments).status, 2) << shown;
+      continue;
+    }
+    EXPECT_EQ(problem, "") << shown;
+    EXPECT_EQ(parsed->command, c.command) << shown;
+    EXPECT_EQ(parsed->json, c.json) << shown;
+    EXPECT_EQ(parsed->operands, c.operands) << shown;
+  }
+  // What to type, with the character itself.
+  EXPECT_NE(RunWith({"\xE2\x82\xAC"}).err.find("glyphwell --describe '\xE2\x82\xAC'"), std::string::npos);
+  EXPECT_NE(RunWith({"--describe", "--find", "x"}).err.find("one command at a time"), std::string::npos);
+  EXPECT_EQ(RunWith({"--export", "csv", "ascii", "--json"}).status, 2);
+}
+
+}  // namespace
+}  // namespace glyphwell
