@@ -28,8 +28,10 @@ bool WriteProfileString(const std::filesystem::path& file, std::string_view sect
 // The settings file a first start writes: 27 lines, each ended by CR LF.
 std::string DefaultSettingsText();
 
-// Far more than the program ever writes: a file beyond it is someone else's, not a settings file.
-inline constexpr std::uintmax_t kLargestProfileFile = std::uintmax_t{1} << 30;
+// Thousands of times what the program ever writes (a few kilobytes), so that a file the user padded
+// with notes still loads; a file beyond it is someone else's, not a settings file, and loading it
+// would cost every start and every save time and memory in proportion.
+inline constexpr std::uintmax_t kLargestProfileFile = std::uintmax_t{16} << 20;
 
 // The whole content of a regular file (or a link to one), read once. A pipe, device or folder is
 // never opened for reading, so that nothing can block or feed the program without end; their
