@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::size_t kMaxValueLength = 254;  // what a 255-character buffer holds besides its terminator
 constexpr std::string_view kLineEnd = "\r\n";
+// Editors that save UTF-8 may put this before the first line.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -143,9 +145,12 @@ FileContent ReadRegularFile(const std::filesystem::path& file) {
   return result;
 }
 
-ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) {
+ProfileDocument::ProfileDocument(std::string text)
+    : text_(std::move(text)), markLength_(text_.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0) {
   const std::string_view all = text_;
-  for (std::size_t at = 0; at < all.size();) {
+  // The mark is no part of the first line, whose section would otherwise go unseen; it stays in
+  // the file as it was.
+  for (std::size_t at = markLength_; at < all.size();) {
     const LineSpan line = LineAt(all, at);
     if (const auto name = SectionName(all.substr(line.begin, line.textEnd - line.begin))) {
       if (!sections_.empty()) sections_.back().end = line.begin;
@@ -256,14 +261,17 @@ std::vector<std::string_view> ProfileDocument::Pieces() const {
 
   std::vector<std::string_view> pieces;
   char last = '\n';  // what the output ends in so far; nothing yet counts as a line's end
+  std::size_t length = 0;
   auto put = [&](std::string_view piece) {
     if (piece.empty()) return;
     pieces.push_back(piece);
     last = piece.back();
+    length += piece.size();
   };
-  // A last line without its end gains one before anything is written after it.
+  // A last line without its end gains one before anything is written after it; a byte order mark
+  // alone is no line.
   auto endLine = [&] {
-    if (last != '\n' && last != '\r') put(kLineEnd);
+    if (length > markLength_ && last != '\n' && last != '\r') put(kLineEnd);
   };
   pieceTexts_.clear();
   const std::string_view all = text_;

@@ -44,6 +44,7 @@ FileContent ReadRegularFile(const std::filesystem::path& file);
 
 // A profile file's content parsed once: any number of reads, then any number of changes, then one
 // write of the whole. Reads and writes follow the rules of GetProfileString and WriteProfileString.
+// A UTF-8 byte order mark at the start is passed over in reading and kept in writing.
 // The text is held once; the changed file is handed out as pieces of it and of the changed lines.
 class ProfileDocument {
  public:
@@ -89,6 +90,7 @@ class ProfileDocument {
   const Edit* FindEdit(std::string_view section, std::string_view key) const;
 
   std::string text_;
+  std::size_t markLength_;  // of a UTF-8 byte order mark at the start, 0 without one
   std::vector<Section> sections_;
   std::vector<Edit> edits_;          // in the order made; put in text order when written
   std::deque<NewSection> appended_;  // sections the file lacked, added at its end

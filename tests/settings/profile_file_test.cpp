@@ -135,6 +135,30 @@ TEST_F(ProfileFileTest, BareCrLinesStayAndOnlyTheWrittenLineGainsCrLf) {
   EXPECT_EQ(GetProfileString(file_, "a", "xn"), "");
 }
 
+// A UTF-8 byte order mark hides no section from reads and stays first in the file after writes.
+TEST_F(ProfileFileTest, PassesOverAByteOrderMarkAndKeepsIt) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct Case {
+    std::string file;
+    const char* autoCopy;  // as read
+    std::string expected;  // after OpenedTable=3 is written
+  };
+  const Case cases[] = {
+      {mark + "[General]\r\nOpenedTable=2\r\nAutoCopy=0\r\n", "0", mark + "[General]\r\nOpenedTable=3\r\nAutoCopy=0\r\n"},
+      {mark + "[General]\r\nAutoCopy=0", "0", mark + "[General]\r\nAutoCopy=0\r\nOpenedTable=3\r\n"},
+      {mark, "", mark + "[General]\r\nOpenedTable=3\r\n"},
+      {mark + "; note", "", mark + "; note\r\n[General]\r\nOpenedTable=3\r\n"},
+      // Only at the very start is it a mark; elsewhere it is a line's own bytes.
+      {"\r\n" + mark + "[General]\r\nAutoCopy=0\r\n", "", "\r\n" + mark + "[General]\r\nAutoCopy=0\r\n[General]\r\nOpenedTable=3\r\n"},
+  };
+  for (const Case& c : cases) {
+    Put(c.file);
+    EXPECT_EQ(GetProfileString(file_, "General", "AutoCopy"), c.autoCopy) << c.file;
+    ASSERT_TRUE(WriteProfileString(file_, "General", "OpenedTable", "3"));
+    EXPECT_EQ(Content(), c.expected);
+  }
+}
+
 TEST_F(ProfileFileTest, CreatesAMissingFile) {
   ASSERT_TRUE(WriteProfileString(file_, "General", "OpenedTable", "2"));
   EXPECT_EQ(Content(), "[General]\r\nOpenedTable=2\r\n");
