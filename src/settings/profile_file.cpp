@@ -173,7 +173,7 @@ std::optional<ProfileDocument::KeyPlace> ProfileDocument::FindKey(const Section&
     const LineSpan line = LineAt(all, at);
     const auto parsed = ParseKeyLine(all.substr(line.begin, line.textEnd - line.begin));
     if (parsed && SameName(parsed->key, key)) {
-      return KeyPlace{line.begin, line.next, parsed->key, parsed->value, all.substr(line.textEnd, line.next - line.textEnd) == kLineEnd};
+      return KeyPlace{line.begin, line.next, parsed->key, parsed->value};
     }
     at = line.next;
   }
@@ -234,9 +234,11 @@ bool ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     return true;
   }
   if (const auto place = FindKey(*found, key)) {
+    // A value that already stands there is no change, whatever blanks or line end surround it: the
+    // table on show is written at every switch, and a large file must not be rewritten for nothing.
+    if (place->value == value) return false;
     // The name keeps the file's own spelling, as the system's profile routines keep it.
     std::string text = KeyLineText(place->key, value);
-    if (place->crlf && std::string_view(text_).substr(place->line, place->next - place->line) == text) return false;
     edits_.push_back({place->line, place->next - place->line, std::string(section), std::string(place->key), std::move(text)});
     return true;
   }

@@ -51,7 +51,8 @@ class ProfileDocument {
   explicit ProfileDocument(std::string text);
 
   std::string Get(std::string_view section, std::string_view key) const;
-  // False when the file already reads so, to the byte: nothing then needs writing.
+  // False when the key's value already stands in the file as given (blanks around it and the line's
+  // end aside): nothing then needs writing.
   bool Set(std::string_view section, std::string_view key, std::string_view value);
   bool Changed() const { return !edits_.empty() || !appended_.empty(); }
   // The file with every change, in order; the pieces point into this document.
@@ -69,8 +70,7 @@ class ProfileDocument {
     std::size_t line;     // offset of the key's line
     std::size_t next;     // offset after its line end
     std::string_view key; // as the file spells it
-    std::string_view value;
-    bool crlf;            // the line ends in CR LF
+    std::string_view value;  // blanks around it removed
   };
   struct Edit {
     std::size_t offset;   // where the replaced bytes start in the text

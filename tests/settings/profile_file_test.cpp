@@ -237,6 +237,31 @@ TEST(ProfileDocument, SurvivesBeingMovedAndKnowsWhenNothingChanged) {
   EXPECT_EQ(document.Get("G", "K"), "2");
 }
 
+// A key whose value already stands in the file needs no write, so that showing the same table
+// again does not rewrite a file of any size; a value spelled otherwise does.
+TEST(ProfileDocument, ChangesOnlyWhereTheValueDiffers) {
+  struct Case {
+    const char* file;
+    bool changed;  // by OpenedTable=1
+  };
+  const Case cases[] = {
+      {"[General]\r\nOpenedTable=1\r\n", false},
+      {"[General]\nOpenedTable=1\n", false},
+      {"[General]\r\n  openedtable =\t1  \r", false},
+      {"[General]\r\nOpenedTable=1", false},
+      {"[General]\r\nOpenedTable=2\r\n", true},
+      {"[General]\r\nOpenedTable=01\r\n", true},
+      {"[General]\r\nOpenedTable=\"1\"\r\n", true},
+      {"[General]\r\nOpenedTable=\r\n", true},
+      {"[General]\r\n", true},
+  };
+  for (const Case& c : cases) {
+    ProfileDocument document{std::string(c.file)};
+    EXPECT_EQ(document.Set("General", "OpenedTable", "1"), c.changed) << c.file;
+    EXPECT_EQ(document.Changed(), c.changed) << c.file;
+  }
+}
+
 // Only a regular file is read; what could block or never end is refused without being opened.
 TEST_F(ProfileFileTest, ReadsOnlyRegularFiles) {
   ASSERT_EQ(::mkfifo((folder_ / "fifo").c_str(), 0600), 0);
