@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/file_lock.h"
 #include "files/file_writer.h"
 
 namespace glyphwell {
@@ -20,6 +21,7 @@ namespace {
 
 constexpr std::size_t kMaxValueLength = 254;  // what a 255-character buffer holds besides its terminator
 constexpr std::string_view kLineEnd = "\r\n";
+
 // Editors that save UTF-8 may put this before the first line.
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -304,6 +306,8 @@ std::string GetProfileString(const std::filesystem::path& file, std::string_view
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value) {
   if (file.empty() || section.empty() || key.empty()) return false;
+  // Another copy's save to the same file must not fall between this read and this write.
+  const FileLock lock(file, kProfileLockPatience);
   FileContent content = ReadRegularFile(file);
   if (content.error && content.error.value() != ENOENT) return false;
   ProfileDocument document(std::move(content.bytes));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -18,10 +19,15 @@ namespace glyphwell {
 // The value of `key` in `section`, "" when the file, section or key is absent. Never creates the file.
 std::string GetProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key);
 
+// How long a write of a profile file waits for another copy of the program writing the same file.
+// Copies end together at logout, and a save takes milliseconds; one that holds the file longer has
+// hung, and waiting on it for good would lose this copy's options as well.
+inline constexpr std::chrono::milliseconds kProfileLockPatience = std::chrono::seconds(3);
+
 // Sets `key` in `section` to `value`, keeping every other byte of the file and the name of an
-// existing key as the file spells it. Written by WriteFileContent's rules. False when the write was
-// refused (a read-only file, a missing file in a folder that takes no new file, a path that is no
-// regular file); the old file is then untouched.
+// existing key as the file spells it. Written by WriteFileContent's rules, read and written under
+// the file's lock (FileLock). False when the write was refused (a read-only file, a missing file in
+// a folder that takes no new file, a path that is no regular file); the old file is then untouched.
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value);
 

@@ -25,13 +25,6 @@ void ShowWriteFailure(const AppState& state) {
       MessageIcon::Information);
 }
 
-// The file as it reads now; a missing one reads as empty, as a file that is about to be made.
-std::optional<ProfileDocument> ReadDocument(const AppState& state) {
-  FileContent content = ReadRegularFile(state.SettingsPath);
-  if (content.error && content.error.value() != ENOENT) return std::nullopt;
-  return ProfileDocument(std::move(content.bytes));
-}
-
 }  // namespace
 
 QString ReadSetting(const AppState& state, const QString& section, const QString& key) {
@@ -110,13 +103,10 @@ SettingEntry Entry(const QString& section, const QString& key, const QString& va
 void WriteSettings(const AppState& state, const std::vector<SettingEntry>& entries) {
   if (state.SettingsPath.empty()) return;
   try {
-    std::optional<ProfileDocument> file = ReadDocument(state);
-    if (!file) return;  // a file that became unreadable is refused as the system refuses it: silently
     static const SettingsBaseline kNothingLoaded;
-    const SettingsBaseline& baseline = state.SettingsAtLoad ? *state.SettingsAtLoad : kNothingLoaded;
-    if (!MergeSave(*file, entries, baseline)) return;
-    const std::vector<std::string_view> pieces = file->Pieces();
-    WriteFileContent(state.SettingsPath, pieces);
+    // A file that became unreadable, or a write the system refuses, is passed over as the system's
+    // own profile writes pass it over: silently.
+    SaveMerged(state.SettingsPath, entries, state.SettingsAtLoad ? *state.SettingsAtLoad : kNothingLoaded);
   } catch (const std::exception&) {
     ShowWriteFailure(state);
   }
