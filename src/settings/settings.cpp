@@ -93,7 +93,13 @@ void ReportPassedOverSettings(const AppState& state, const SettingsChoice& choic
 }
 
 void TidySettingsFolder(const AppState& state) {
-  if (!state.SettingsPath.empty()) RemoveStaleTemporaryFiles(state.SettingsPath.parent_path());
+  if (state.SettingsPath.empty()) return;
+  RemoveStaleTemporaryFiles(state.SettingsPath.parent_path());
+  // A save through a link makes its temporary file beside the file the link leads to.
+  std::string target;
+  if (FinalTarget(state.SettingsPath, target)) return;
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  if (!folder.empty() && folder != state.SettingsPath.parent_path()) RemoveStaleTemporaryFiles(folder);
 }
 
 SettingEntry Entry(const QString& section, const QString& key, const QString& value) {

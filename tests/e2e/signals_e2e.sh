@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ended by a signal (a system shutdown or service manager's SIGTERM, a closing terminal's SIGHUP,
 # Ctrl+C), the program saves its options as its close box would, also while a dialog is open,
-# and exits with status 0.
+# and exits with status 0; two copies on one file that end together both keep their changes.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 binary=$1

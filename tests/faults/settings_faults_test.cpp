@@ -288,10 +288,23 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     QVERIFY(services_.messages.empty());
   }
 
-  // A kill between writing and renaming leaves a temporary file; the next start clears it away.
+  // A kill between writing and renaming leaves a temporary file; the next start clears it away,
+  // also beside the file a linked settings.ini leads to.
+  void staleTemporaryFiles_goAtTheNextStart_data() {
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("settings.ini") << false;
+    QTest::newRow("settings.ini linked to another folder") << true;
+  }
   void staleTemporaryFiles_goAtTheNextStart() {
+    QFETCH(bool, linked);
+    QString folder = dir_->path();
+    if (linked) {
+      QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("real")));
+      folder = dir_->filePath(QStringLiteral("real"));
+      QVERIFY(QFile::link(QStringLiteral("real/settings.ini"), Path()));
+    }
     Put(DefaultSettingsText().c_str());
-    const QString stale = dir_->filePath(QStringLiteral(".settings.ini.123456.tmp"));
+    const QString stale = QDir(folder).filePath(QStringLiteral(".settings.ini.123456.tmp"));
     QFile file(stale);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[General]\r\n");
@@ -301,7 +314,8 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     file.close();
     Start();
     QVERIFY(!QFileInfo::exists(stale));
-    QCOMPARE(FolderEntries(), QStringList{QStringLiteral("settings.ini")});
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("settings.ini")});
   }
 
   void readOnlyProgramFolder_data() {
