@@ -48,6 +48,9 @@ FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds 
   if (FinalTarget(path, target)) return;
   const Clock::time_point deadline = Clock::now() + patience;
   for (;;) {
+    // Looked at before it is opened: a device may act on being opened.
+    struct stat named {};
+    if (::stat(target.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
     const int fd = OpenForLock(target);
     if (fd < 0) return;
     struct stat held {};
@@ -56,7 +59,6 @@ FileLock::FileLock(const std::filesystem::path& path, std::chrono::milliseconds 
       return;
     }
     // The holder may have replaced the file meanwhile: the lock on the old one guards nothing.
-    struct stat named {};
     if (::stat(target.c_str(), &named) == 0 && SameFile(named, held)) {
       fd_ = fd;
       return;
