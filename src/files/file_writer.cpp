@@ -264,6 +264,33 @@ void RemoveIfStale(int folderFd, const char* name, time_t now) {
 
 }  // namespace
 
+std::error_code FinalTarget(const std::filesystem::path& path, std::string& target) {
+  // As many links as the system itself follows in one name before it calls the chain a loop.
+  constexpr int kMostLinks = 40;
+  target = path.native();
+  if (target.empty()) return ErrorOf(ENOENT);
+  for (int followed = 0;; ++followed) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) {
+      // A name that is not there yet is where the write makes its file, at the end of any chain.
+      return errno == ENOENT ? std::error_code{} : ErrorOf(errno);
+    }
+    if (!S_ISLNK(info.st_mode)) return {};
+    if (followed == kMostLinks) return ErrorOf(ELOOP);
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) return error;
+    if (next.empty()) return ErrorOf(ENOENT);
+    if (next.is_absolute()) {
+      target = next.native();
+    } else {
+      // Relative to the folder that holds the link.
+      const std::size_t slash = target.rfind('/');
+      target = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + next.native();
+    }
+  }
+}
+
 std::error_code WriteFileContent(const std::filesystem::path& path, std::string_view bytes,
                                  const WriteOptions& options) {
   const std::string_view pieces[] = {bytes};
@@ -272,9 +299,8 @@ std::error_code WriteFileContent(const std::filesystem::path& path, std::string_
 
 std::error_code WriteFileContent(const std::filesystem::path& path, std::span<const std::string_view> pieces,
                                  const WriteOptions& options) {
-  std::string target = path.native();
-  if (target.empty()) return ErrorOf(ENOENT);
-  if (char resolved[PATH_MAX]; ::realpath(target.c_str(), resolved)) target = resolved;
+  std::string target;
+  if (const std::error_code error = FinalTarget(path, target)) return error;
   std::size_t length = 0;
   for (const std::string_view piece : pieces) length += piece.size();
 

@@ -31,9 +31,16 @@ struct WriteOptions {
 // not write it is refused, for root as well. A device, pipe or folder named as the target is
 // written as it stands, never replaced; one that takes no byte for the stall limit gives
 // ETIMEDOUT, a pipe whose reader has gone EPIPE (SIGPIPE must be ignored). A link is followed to
-// the file it names.
+// the file it names and stays a link, by FinalTarget's rules.
 std::error_code WriteFileContent(const std::filesystem::path& path, std::string_view bytes,
                                  const WriteOptions& options = {});
+
+// Where a write to `path` lands: `path` itself, or where the chain of links it starts ends. A
+// link to a name that is not there yet ends at that name, so that the write makes the file the
+// link names instead of replacing the link. A loop, a chain longer than the system follows, or a
+// link that cannot be read or followed is an error (ELOOP, EACCES, ENOTDIR...), and nothing may be
+// written then.
+std::error_code FinalTarget(const std::filesystem::path& path, std::string& target);
 
 // The same for content held as pieces, written one after another without being joined first.
 std::error_code WriteFileContent(const std::filesystem::path& path, std::span<const std::string_view> pieces,

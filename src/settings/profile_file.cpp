@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/file_lock.h"
 #include "files/file_writer.h"
 
 namespace glyphwell {
@@ -20,6 +21,9 @@ namespace {
 
 constexpr std::size_t kMaxValueLength = 254;  // what a 255-character buffer holds besides its terminator
 constexpr std::string_view kLineEnd = "\r\n";
+
+// Editors that save UTF-8 may put this before the first line.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -143,9 +147,12 @@ FileContent ReadRegularFile(const std::filesystem::path& file) {
   return result;
 }
 
-ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) {
+ProfileDocument::ProfileDocument(std::string text)
+    : text_(std::move(text)), markLength_(text_.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0) {
   const std::string_view all = text_;
-  for (std::size_t at = 0; at < all.size();) {
+  // The mark is no part of the first line, whose section would otherwise go unseen; it stays in
+  // the file as it was.
+  for (std::size_t at = markLength_; at < all.size();) {
     const LineSpan line = LineAt(all, at);
     if (const auto name = SectionName(all.substr(line.begin, line.textEnd - line.begin))) {
       if (!sections_.empty()) sections_.back().end = line.begin;
@@ -168,7 +175,7 @@ std::optional<ProfileDocument::KeyPlace> ProfileDocument::FindKey(const Section&
     const LineSpan line = LineAt(all, at);
     const auto parsed = ParseKeyLine(all.substr(line.begin, line.textEnd - line.begin));
     if (parsed && SameName(parsed->key, key)) {
-      return KeyPlace{line.begin, line.next, parsed->key, parsed->value, all.substr(line.textEnd, line.next - line.textEnd) == kLineEnd};
+      return KeyPlace{line.begin, line.next, parsed->key, parsed->value};
     }
     at = line.next;
   }
@@ -229,9 +236,11 @@ bool ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     return true;
   }
   if (const auto place = FindKey(*found, key)) {
+    // A value that already stands there is no change, whatever blanks or line end surround it: the
+    // table on show is written at every switch, and a large file must not be rewritten for nothing.
+    if (place->value == value) return false;
     // The name keeps the file's own spelling, as the system's profile routines keep it.
     std::string text = KeyLineText(place->key, value);
-    if (place->crlf && std::string_view(text_).substr(place->line, place->next - place->line) == text) return false;
     edits_.push_back({place->line, place->next - place->line, std::string(section), std::string(place->key), std::move(text)});
     return true;
   }
@@ -256,14 +265,17 @@ std::vector<std::string_view> ProfileDocument::Pieces() const {
 
   std::vector<std::string_view> pieces;
   char last = '\n';  // what the output ends in so far; nothing yet counts as a line's end
+  std::size_t length = 0;
   auto put = [&](std::string_view piece) {
     if (piece.empty()) return;
     pieces.push_back(piece);
     last = piece.back();
+    length += piece.size();
   };
-  // A last line without its end gains one before anything is written after it.
+  // A last line without its end gains one before anything is written after it; a byte order mark
+  // alone is no line.
   auto endLine = [&] {
-    if (last != '\n' && last != '\r') put(kLineEnd);
+    if (length > markLength_ && last != '\n' && last != '\r') put(kLineEnd);
   };
   pieceTexts_.clear();
   const std::string_view all = text_;
@@ -294,6 +306,8 @@ std::string GetProfileString(const std::filesystem::path& file, std::string_view
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value) {
   if (file.empty() || section.empty() || key.empty()) return false;
+  // Another copy's save to the same file must not fall between this read and this write.
+  const FileLock lock(file, kProfileLockPatience);
   FileContent content = ReadRegularFile(file);
   if (content.error && content.error.value() != ENOENT) return false;
   ProfileDocument document(std::move(content.bytes));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -18,18 +19,25 @@ namespace glyphwell {
 // The value of `key` in `section`, "" when the file, section or key is absent. Never creates the file.
 std::string GetProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key);
 
+// How long a write of a profile file waits for another copy of the program writing the same file.
+// Copies end together at logout, and a save takes milliseconds; one that holds the file longer has
+// hung, and waiting on it for good would lose this copy's options as well.
+inline constexpr std::chrono::milliseconds kProfileLockPatience = std::chrono::seconds(3);
+
 // Sets `key` in `section` to `value`, keeping every other byte of the file and the name of an
-// existing key as the file spells it. Written by WriteFileContent's rules. False when the write was
-// refused (a read-only file, a missing file in a folder that takes no new file, a path that is no
-// regular file); the old file is then untouched.
+// existing key as the file spells it. Written by WriteFileContent's rules, read and written under
+// the file's lock (FileLock). False when the write was refused (a read-only file, a missing file in
+// a folder that takes no new file, a path that is no regular file); the old file is then untouched.
 bool WriteProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view value);
 
 // The settings file a first start writes: 27 lines, each ended by CR LF.
 std::string DefaultSettingsText();
 
-// Far more than the program ever writes: a file beyond it is someone else's, not a settings file.
-inline constexpr std::uintmax_t kLargestProfileFile = std::uintmax_t{1} << 30;
+// Thousands of times what the program ever writes (a few kilobytes), so that a file the user padded
+// with notes still loads; a file beyond it is someone else's, not a settings file, and loading it
+// would cost every start and every save time and memory in proportion.
+inline constexpr std::uintmax_t kLargestProfileFile = std::uintmax_t{16} << 20;
 
 // The whole content of a regular file (or a link to one), read once. A pipe, device or folder is
 // never opened for reading, so that nothing can block or feed the program without end; their
@@ -42,13 +50,15 @@ FileContent ReadRegularFile(const std::filesystem::path& file);
 
 // A profile file's content parsed once: any number of reads, then any number of changes, then one
 // write of the whole. Reads and writes follow the rules of GetProfileString and WriteProfileString.
+// A UTF-8 byte order mark at the start is passed over in reading and kept in writing.
 // The text is held once; the changed file is handed out as pieces of it and of the changed lines.
 class ProfileDocument {
  public:
   explicit ProfileDocument(std::string text);
 
   std::string Get(std::string_view section, std::string_view key) const;
-  // False when the file already reads so, to the byte: nothing then needs writing.
+  // False when the key's value already stands in the file as given (blanks around it and the line's
+  // end aside): nothing then needs writing.
   bool Set(std::string_view section, std::string_view key, std::string_view value);
   bool Changed() const { return !edits_.empty() || !appended_.empty(); }
   // The file with every change, in order; the pieces point into this document.
@@ -66,8 +76,7 @@ class ProfileDocument {
     std::size_t line;     // offset of the key's line
     std::size_t next;     // offset after its line end
     std::string_view key; // as the file spells it
-    std::string_view value;
-    bool crlf;            // the line ends in CR LF
+    std::string_view value;  // blanks around it removed
   };
   struct Edit {
     std::size_t offset;   // where the replaced bytes start in the text
@@ -87,6 +96,7 @@ class ProfileDocument {
   const Edit* FindEdit(std::string_view section, std::string_view key) const;
 
   std::string text_;
+  std::size_t markLength_;  // of a UTF-8 byte order mark at the start, 0 without one
   std::vector<Section> sections_;
   std::vector<Edit> edits_;          // in the order made; put in text order when written
   std::deque<NewSection> appended_;  // sections the file lacked, added at its end

@@ -25,13 +25,6 @@ void ShowWriteFailure(const AppState& state) {
       MessageIcon::Information);
 }
 
-// The file as it reads now; a missing one reads as empty, as a file that is about to be made.
-std::optional<ProfileDocument> ReadDocument(const AppState& state) {
-  FileContent content = ReadRegularFile(state.SettingsPath);
-  if (content.error && content.error.value() != ENOENT) return std::nullopt;
-  return ProfileDocument(std::move(content.bytes));
-}
-
 }  // namespace
 
 QString ReadSetting(const AppState& state, const QString& section, const QString& key) {
@@ -100,7 +93,13 @@ void ReportPassedOverSettings(const AppState& state, const SettingsChoice& choic
 }
 
 void TidySettingsFolder(const AppState& state) {
-  if (!state.SettingsPath.empty()) RemoveStaleTemporaryFiles(state.SettingsPath.parent_path());
+  if (state.SettingsPath.empty()) return;
+  RemoveStaleTemporaryFiles(state.SettingsPath.parent_path());
+  // A save through a link makes its temporary file beside the file the link leads to.
+  std::string target;
+  if (FinalTarget(state.SettingsPath, target)) return;
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  if (!folder.empty() && folder != state.SettingsPath.parent_path()) RemoveStaleTemporaryFiles(folder);
 }
 
 SettingEntry Entry(const QString& section, const QString& key, const QString& value) {
@@ -110,13 +109,10 @@ SettingEntry Entry(const QString& section, const QString& key, const QString& va
 void WriteSettings(const AppState& state, const std::vector<SettingEntry>& entries) {
   if (state.SettingsPath.empty()) return;
   try {
-    std::optional<ProfileDocument> file = ReadDocument(state);
-    if (!file) return;  // a file that became unreadable is refused as the system refuses it: silently
     static const SettingsBaseline kNothingLoaded;
-    const SettingsBaseline& baseline = state.SettingsAtLoad ? *state.SettingsAtLoad : kNothingLoaded;
-    if (!MergeSave(*file, entries, baseline)) return;
-    const std::vector<std::string_view> pieces = file->Pieces();
-    WriteFileContent(state.SettingsPath, pieces);
+    // A file that became unreadable, or a write the system refuses, is passed over as the system's
+    // own profile writes pass it over: silently.
+    SaveMerged(state.SettingsPath, entries, state.SettingsAtLoad ? *state.SettingsAtLoad : kNothingLoaded);
   } catch (const std::exception&) {
     ShowWriteFailure(state);
   }

@@ -61,7 +61,7 @@ std::string UnusableReason(int error) {
   switch (error) {
     case EISDIR: return "it is a folder";
     case ENODEV: return "it is not a regular file";
-    case EFBIG: return "it is far too large";
+    case EFBIG: return "it is larger than " + std::to_string(kLargestProfileFile >> 20) + " MB";
     default: return std::string("it cannot be read (") + std::strerror(error) + ")";
   }
 }

@@ -8,7 +8,7 @@ namespace glyphwell {
 // What the program finds at a place where a settings file may be.
 struct FileCondition {
   enum Kind { Missing, Usable, Unusable } kind = Missing;
-  int error = 0;  // why an unusable file is so: EISDIR a folder, ENODEV no regular file, EFBIG far too large, EACCES...
+  int error = 0;  // why an unusable file is so: EISDIR a folder, ENODEV no regular file, EFBIG over kLargestProfileFile, EACCES...
 };
 
 // Looks without opening anything that could block or act on being opened: only a regular file (or

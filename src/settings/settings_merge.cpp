@@ -1,6 +1,10 @@
 #include "settings/settings_merge.h"
 
 #include <algorithm>
+#include <cerrno>
+
+#include "files/file_lock.h"
+#include "files/file_writer.h"
 
 namespace glyphwell {
 
@@ -24,6 +28,17 @@ bool MergeSave(ProfileDocument& file, const std::vector<SettingEntry>& save, con
     changed = file.Set(entry.section, entry.key, entry.value) || changed;
   }
   return changed;
+}
+
+std::error_code SaveMerged(const std::filesystem::path& file, const std::vector<SettingEntry>& save,
+                           const SettingsBaseline& baseline, std::chrono::milliseconds patience) {
+  const FileLock lock(file, patience);
+  FileContent content = ReadRegularFile(file);
+  if (content.error && content.error.value() != ENOENT) return content.error;
+  ProfileDocument document(std::move(content.bytes));
+  if (!MergeSave(document, save, baseline)) return {};
+  const std::vector<std::string_view> pieces = document.Pieces();
+  return WriteFileContent(file, pieces);
 }
 
 }  // namespace glyphwell

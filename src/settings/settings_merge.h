@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "settings/profile_file.h"
@@ -33,5 +36,11 @@ SettingsBaseline MakeBaseline(const std::vector<SettingEntry>& applied, const Pr
 // text, unless this copy changed that option too. Every other key is written as this copy has it.
 // True when the document changed.
 bool MergeSave(ProfileDocument& file, const std::vector<SettingEntry>& save, const SettingsBaseline& baseline);
+
+// Reads the file, merges the save into it (MergeSave) and writes it when it changed, holding the
+// file's lock throughout, so that two copies saving at once both keep their changes. A file that
+// cannot be read as settings (not there is fine) is left alone; the error says why it was not written.
+std::error_code SaveMerged(const std::filesystem::path& file, const std::vector<SettingEntry>& save,
+                           const SettingsBaseline& baseline, std::chrono::milliseconds patience = kProfileLockPatience);
 
 }  // namespace glyphwell

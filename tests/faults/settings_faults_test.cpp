@@ -130,6 +130,8 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     QTest::newRow("pipe") << "pipe";
     QTest::newRow("link to /dev/zero") << "zero";
     QTest::newRow("unreadable") << "unreadable";
+    QTest::newRow("link loop") << "loop";
+    QTest::newRow("over the size cap") << "large";
   }
   void oddSettingsFile() {
     QFETCH(QString, kind);
@@ -137,11 +139,23 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     if (kind == "folder") QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("settings.ini")));
     if (kind == "pipe") QCOMPARE(::mkfifo(path.constData(), 0600), 0);
     if (kind == "zero") QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+    if (kind == "loop") {
+      QCOMPARE(::symlink("other.ini", path.constData()), 0);
+      QCOMPARE(::symlink("settings.ini", QFile::encodeName(dir_->filePath(QStringLiteral("other.ini"))).constData()), 0);
+    }
+    // Sparse: its size alone makes it odd, and it costs no disk.
+    if (kind == "large") {
+      Put("[General]\r\nOpenedTable=2\r\n");
+      QCOMPARE(::truncate(path.constData(), static_cast<off_t>(kLargestProfileFile + 1)), 0);
+    }
     if (kind == "unreadable") {
       if (::geteuid() == 0) QSKIP("root reads any file");
       Put("[General]\r\nOpenedTable=2\r\n");
       QVERIFY(QFile::setPermissions(Path(), QFileDevice::WriteOwner));
     }
+    const QStringList entries = FolderEntries();
+    struct stat before {};
+    ::lstat(path.constData(), &before);
     QTemporaryDir config;
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
@@ -167,7 +181,32 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     struct stat info {};
     if (kind == "pipe") QVERIFY(::lstat(path.constData(), &info) == 0 && S_ISFIFO(info.st_mode));
     if (kind == "zero") QCOMPARE(odd.symLinkTarget(), QStringLiteral("/dev/zero"));
-    QCOMPARE(FolderEntries(), QStringList{QStringLiteral("settings.ini")});
+    QCOMPARE(FolderEntries(), entries);
+    struct stat after {};
+    QCOMPARE(::lstat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  }
+
+  // A settings.ini that links to a file not made yet: the default file is made where the link
+  // points, and the options go there; the link stays.
+  void danglingLink_getsItsFileMade() {
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("real")));
+    QVERIFY(QFile::link(QStringLiteral("real/settings.ini"), Path()));
+    const QString target = dir_->filePath(QStringLiteral("real/settings.ini"));
+
+    MainWindow& window = Start();
+    QVERIFY(services_.messages.empty());
+    QCOMPARE(QFileInfo(Path()).symLinkTarget(), target);
+    QVERIFY(QFileInfo(target).isFile());
+    window.Tables().setCurrentIndex(2);
+    ExitProgram(window);
+
+    QCOMPARE(QFileInfo(Path()).symLinkTarget(), target);
+    QCOMPARE(GetProfileString(PathOf(target), "General", "OpenedTable"), std::string("3"));
+    QCOMPARE(FolderEntries(), (QStringList{QStringLiteral("real"), QStringLiteral("settings.ini")}));
   }
 
   // Two copies on one settings file, each changing something else: whichever ends last keeps the
@@ -249,10 +288,23 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     QVERIFY(services_.messages.empty());
   }
 
-  // A kill between writing and renaming leaves a temporary file; the next start clears it away.
+  // A kill between writing and renaming leaves a temporary file; the next start clears it away,
+  // also beside the file a linked settings.ini leads to.
+  void staleTemporaryFiles_goAtTheNextStart_data() {
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("settings.ini") << false;
+    QTest::newRow("settings.ini linked to another folder") << true;
+  }
   void staleTemporaryFiles_goAtTheNextStart() {
+    QFETCH(bool, linked);
+    QString folder = dir_->path();
+    if (linked) {
+      QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("real")));
+      folder = dir_->filePath(QStringLiteral("real"));
+      QVERIFY(QFile::link(QStringLiteral("real/settings.ini"), Path()));
+    }
     Put(DefaultSettingsText().c_str());
-    const QString stale = dir_->filePath(QStringLiteral(".settings.ini.123456.tmp"));
+    const QString stale = QDir(folder).filePath(QStringLiteral(".settings.ini.123456.tmp"));
     QFile file(stale);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[General]\r\n");
@@ -262,7 +314,8 @@ class SettingsFaultsTest : public QObject, protected ProgramFolder {
     file.close();
     Start();
     QVERIFY(!QFileInfo::exists(stale));
-    QCOMPARE(FolderEntries(), QStringList{QStringLiteral("settings.ini")});
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("settings.ini")});
   }
 
   void readOnlyProgramFolder_data() {

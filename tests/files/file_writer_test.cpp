@@ -311,6 +311,51 @@ TEST_F(FileWriterTest, KeepsTheOldContentWhenTheWriteStopsHalfway) {
   }
 }
 
+// A link is written through to the file at the end of its chain and stays a link, made or not;
+// a chain that leads nowhere it can follow is an error and every name stays as it was.
+TEST_F(FileWriterTest, WritesThroughLinksAndRefusesChainsItCannotFollow) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links;  // name -> what it names, made in order
+    int error;
+    const char* written;  // the file that takes the content, relative to the folder
+  };
+  const Case cases[] = {
+      {"chain to the file", {{"a", "b"}, {"b", "target.txt"}}, 0, "target.txt"},
+      {"dangling link", {{"a", "made.txt"}}, 0, "made.txt"},
+      {"chain ending in a folder's missing file", {{"a", "sub/b"}, {"sub/b", "../sub/made.txt"}}, 0, "sub/made.txt"},
+      {"loop a -> b -> a", {{"a", "b"}, {"b", "a"}}, ELOOP, nullptr},
+      {"link to itself", {{"a", "a"}}, ELOOP, nullptr},
+      {"link through a file", {{"a", "target.txt/x"}}, ENOTDIR, nullptr},
+      {"link into a missing folder", {{"a", "absent/x"}}, ENOENT, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Put(file_, kOld);
+    fs::create_directory(folder_ / "sub");
+    for (const auto& [name, to] : c.links) fs::create_symlink(to, folder_ / name);
+    const std::size_t entries = Entries() + Entries(folder_ / "sub");
+
+    EXPECT_EQ(WriteFileContent(folder_ / "a", kNew).value(), c.error);
+    for (const auto& [name, to] : c.links) {
+      std::error_code notALink;
+      EXPECT_EQ(fs::read_symlink(folder_ / name, notALink), to) << name;
+    }
+    if (c.written) {
+      EXPECT_EQ(Content(folder_ / c.written), kNew);
+      EXPECT_EQ(Content(folder_ / "a"), kNew);
+    }
+    const bool throughToTarget = c.written && std::string_view(c.written) == "target.txt";
+    if (!throughToTarget) {
+      EXPECT_EQ(Content(file_), kOld);
+    }
+    const bool made = c.written && !throughToTarget;
+    EXPECT_EQ(Entries() + Entries(folder_ / "sub"), entries + (made ? 1 : 0));
+  }
+}
+
 TEST_F(FileWriterTest, ReplacesAFileWhoseNameIsAsLongAsTheFolderAllows) {
   const fs::path file = folder_ / (std::string(NAME_MAX - 4, 'n') + ".csv");
   Put(file, kOld);

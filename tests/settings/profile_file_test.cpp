@@ -135,6 +135,30 @@ TEST_F(ProfileFileTest, BareCrLinesStayAndOnlyTheWrittenLineGainsCrLf) {
   EXPECT_EQ(GetProfileString(file_, "a", "xn"), "");
 }
 
+// A UTF-8 byte order mark hides no section from reads and stays first in the file after writes.
+TEST_F(ProfileFileTest, PassesOverAByteOrderMarkAndKeepsIt) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct Case {
+    std::string file;
+    const char* autoCopy;  // as read
+    std::string expected;  // after OpenedTable=3 is written
+  };
+  const Case cases[] = {
+      {mark + "[General]\r\nOpenedTable=2\r\nAutoCopy=0\r\n", "0", mark + "[General]\r\nOpenedTable=3\r\nAutoCopy=0\r\n"},
+      {mark + "[General]\r\nAutoCopy=0", "0", mark + "[General]\r\nAutoCopy=0\r\nOpenedTable=3\r\n"},
+      {mark, "", mark + "[General]\r\nOpenedTable=3\r\n"},
+      {mark + "; note", "", mark + "; note\r\n[General]\r\nOpenedTable=3\r\n"},
+      // Only at the very start is it a mark; elsewhere it is a line's own bytes.
+      {"\r\n" + mark + "[General]\r\nAutoCopy=0\r\n", "", "\r\n" + mark + "[General]\r\nAutoCopy=0\r\n[General]\r\nOpenedTable=3\r\n"},
+  };
+  for (const Case& c : cases) {
+    Put(c.file);
+    EXPECT_EQ(GetProfileString(file_, "General", "AutoCopy"), c.autoCopy) << c.file;
+    ASSERT_TRUE(WriteProfileString(file_, "General", "OpenedTable", "3"));
+    EXPECT_EQ(Content(), c.expected);
+  }
+}
+
 TEST_F(ProfileFileTest, CreatesAMissingFile) {
   ASSERT_TRUE(WriteProfileString(file_, "General", "OpenedTable", "2"));
   EXPECT_EQ(Content(), "[General]\r\nOpenedTable=2\r\n");
@@ -211,6 +235,31 @@ TEST(ProfileDocument, SurvivesBeingMovedAndKnowsWhenNothingChanged) {
   EXPECT_FALSE(document.Changed());
   EXPECT_TRUE(document.Set("G", "K", "2"));
   EXPECT_EQ(document.Get("G", "K"), "2");
+}
+
+// A key whose value already stands in the file needs no write, so that showing the same table
+// again does not rewrite a file of any size; a value spelled otherwise does.
+TEST(ProfileDocument, ChangesOnlyWhereTheValueDiffers) {
+  struct Case {
+    const char* file;
+    bool changed;  // by OpenedTable=1
+  };
+  const Case cases[] = {
+      {"[General]\r\nOpenedTable=1\r\n", false},
+      {"[General]\nOpenedTable=1\n", false},
+      {"[General]\r\n  openedtable =\t1  \r", false},
+      {"[General]\r\nOpenedTable=1", false},
+      {"[General]\r\nOpenedTable=2\r\n", true},
+      {"[General]\r\nOpenedTable=01\r\n", true},
+      {"[General]\r\nOpenedTable=\"1\"\r\n", true},
+      {"[General]\r\nOpenedTable=\r\n", true},
+      {"[General]\r\n", true},
+  };
+  for (const Case& c : cases) {
+    ProfileDocument document{std::string(c.file)};
+    EXPECT_EQ(document.Set("General", "OpenedTable", "1"), c.changed) << c.file;
+    EXPECT_EQ(document.Changed(), c.changed) << c.file;
+  }
 }
 
 // Only a regular file is read; what could block or never end is refused without being opened.

@@ -1,4 +1,5 @@
 #include "settings/settings_location.h"
+#include "settings/profile_file.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,12 @@ TEST(SettingsLocation, InspectsWithoutOpeningWhatCouldBlock) {
   std::filesystem::create_symlink("/dev/zero", folder / "zero");
   std::filesystem::create_symlink(folder / "nowhere", folder / "dangling");
   std::ofstream(folder / "good") << "[General]\r\n";
+  std::filesystem::create_symlink("loop", folder / "loop");
+  // Sparse: the size is what counts, and no disk is spent on it.
+  std::ofstream(folder / "at the cap") << "[General]\r\n";
+  std::filesystem::resize_file(folder / "at the cap", kLargestProfileFile);
+  std::ofstream(folder / "over the cap") << "[General]\r\n";
+  std::filesystem::resize_file(folder / "over the cap", kLargestProfileFile + 1);
 
   EXPECT_EQ(InspectSettingsFile(folder / "fifo").kind, FileCondition::Unusable);
   EXPECT_EQ(InspectSettingsFile(folder / "fifo").error, ENODEV);
@@ -76,6 +83,9 @@ TEST(SettingsLocation, InspectsWithoutOpeningWhatCouldBlock) {
   EXPECT_EQ(InspectSettingsFile(folder / "good").kind, FileCondition::Usable);
   EXPECT_EQ(InspectSettingsFile(folder / "missing").kind, FileCondition::Missing);
   EXPECT_EQ(InspectSettingsFile(folder / "dangling").kind, FileCondition::Missing);
+  EXPECT_EQ(InspectSettingsFile(folder / "loop").error, ELOOP);
+  EXPECT_EQ(InspectSettingsFile(folder / "at the cap").kind, FileCondition::Usable);
+  EXPECT_EQ(InspectSettingsFile(folder / "over the cap").error, EFBIG);
   std::filesystem::remove_all(folder);
 }
 
