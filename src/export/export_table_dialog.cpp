@@ -273,8 +273,11 @@ void ExportTableDialog::ExportTable() {
   if (focused) focused->setFocus();
   if (error.number == ECANCELED) return;  // the user's own choice: the dialog stays as it was
   if (error) {
+    // A link loop is met somewhere along the links the name leads through: the name is worth giving.
+    const QString description =
+        error.number == ELOOP ? QStringLiteral("%1: %2").arg(error.description, fileName) : error.description;
     services.ShowMessage(tr("Error has happened while exporting table. ") +
-                             QStringLiteral("\r\n\r\n%1 - %2").arg(error.number).arg(error.description),
+                             QStringLiteral("\r\n\r\n%1 - %2").arg(error.number).arg(description),
                          MessageIcon::None, MessageButtons::Ok, QString(), this);
     return;
   }

@@ -325,11 +325,14 @@ class ExportTableDialogTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("missing folder") << "missing/out.txt" << "2 - No such file or directory";
     QTest::newRow("target is a folder") << "taken" << "21 - Is a directory";
+    QTest::newRow("link loop") << "loop" << "40 - Too many levels of symbolic links: %1";
   }
   void failedExportReportsAndKeepsTheDialog() {
     QFETCH(QString, target);
     QFETCH(QString, message);
     QVERIFY(QDir(folder_->path()).mkdir("taken"));
+    QVERIFY(QFile::link(QStringLiteral("loop"), folder_->filePath("loop")));  // a link to itself
+    message = message.arg(folder_->filePath(target));
     auto dialog = OpenDialog();
     Box(*dialog, "chkOctal")->setChecked(true);
     services_.saveAnswer = folder_->filePath(target);
@@ -341,9 +344,10 @@ class ExportTableDialogTest : public QObject {
     QCOMPARE(services_.messages[0].buttons, MessageButtons::Ok);
     QVERIFY(dialog->isVisible());
     QVERIFY(Box(*dialog, "chkOctal")->isChecked());
-    // Neither the target nor a temporary file is left behind.
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"taken"});
+    // Neither the target nor a temporary file is left behind, and the loop is still the link it was.
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{"loop", "taken"}));
+    QCOMPARE(QFileInfo(folder_->filePath("loop")).symLinkTarget(), folder_->filePath("loop"));
     QVERIFY(QDir(folder_->filePath("taken")).isEmpty());
   }
 
