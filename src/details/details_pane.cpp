@@ -18,6 +18,7 @@
 #include "details/key_details.h"
 #include "details/selectable_label.h"
 #include "lookup/clipboard.h"
+#include "services/utf8_text.h"
 #include "tables/ansi_qt.h"
 
 namespace glyphwell {
@@ -47,7 +48,7 @@ QString AbsentText() { return QStringLiteral("\u2014"); }
 // The size the font asks for; a font set in pixels has none, and goes by the size it gets.
 double PointSize(const QFont& font) { return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF(); }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(std::string_view text) { return QStringFromUtf8(text); }
 
 // The character itself, or its stand-in inside a dotted box: a blank picture would look like a fault.
 class GlyphLabel : public QLabel {

@@ -14,6 +14,7 @@
 #include "details/selectable_label.h"
 #include "keys/key_facts.h"
 #include "lookup/clipboard.h"
+#include "services/utf8_text.h"
 #include "tables/ansi.h"
 #include "tables/table_data.h"
 
@@ -24,7 +25,7 @@ namespace {
 // The constant stands out above its numbers, as the character does in its own view.
 constexpr double kConstantScale = 1.6;
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(std::string_view text) { return QStringFromUtf8(text); }
 // A key value in quotes, so that the space bar's shows and a key value is not taken for a code.
 QString Quoted(const QString& keyValue) { return QStringLiteral("\"%1\"").arg(keyValue); }
 
@@ -135,9 +136,9 @@ void KeyDetails::ShowFacts(int vk) {
     numberLabel_->setAccessibleName({});
     return;
   }
-  constantLabel_->setText(facts->vkName ? QString::fromStdString(*facts->vkName) : tr("(no constant)"));
+  constantLabel_->setText(facts->vkName ? FromUtf8(*facts->vkName) : tr("(no constant)"));
   numberLabel_->setText(QStringLiteral("%1  %2").arg(vk).arg(Hex(vk, 2)));
-  const QString description = QString::fromStdString(AnsiToUtf8(KeyDescription(static_cast<Code>(vk))));
+  const QString description = FromUtf8(AnsiToUtf8(KeyDescription(static_cast<Code>(vk))));
   descriptionLabel_->setText(description);
   descriptionLabel_->setAccessibleName(description.isEmpty() ? tr("Description") : QString());
   constantLabel_->setAccessibleName({});
@@ -147,7 +148,7 @@ void KeyDetails::ShowFacts(int vk) {
   for (const std::string_view code : facts->codes) codes.push_back({FromUtf8(code), FromUtf8(code)});
   for (const std::string_view key : facts->keys) keys.push_back({Quoted(FromUtf8(key)), FromUtf8(key)});
   for (const HidUsage& usage : facts->hid) {
-    const QString text = QString::fromStdString(HidUsageText(usage));
+    const QString text = FromUtf8(HidUsageText(usage));
     hid.push_back({text, text});
   }
   SetRow(factRows_[kFactCode], codes);
@@ -156,7 +157,7 @@ void KeyDetails::ShowFacts(int vk) {
   SetRow(factRows_[kFactKeyCode], facts->keyCode ? std::vector<Value>{{keyCode, keyCode}} : std::vector<Value>{});
   std::vector<Value> keysyms, evdev;
   for (const KeysymFact& keysym : facts->keysyms) {
-    const QString value = QString::fromStdString(KeysymValueText(keysym.value));
+    const QString value = FromUtf8(KeysymValueText(keysym.value));
     keysyms.push_back({FromUtf8(keysym.name), FromUtf8(keysym.name)});
     keysyms.push_back({value, value});
   }
@@ -179,14 +180,14 @@ void KeyDetails::ShowPress(const KeyPressFacts& press) {
   std::vector<Value> code = press.code ? std::vector<Value>{{FromUtf8(*press.code), FromUtf8(*press.code)}}
                                        : std::vector<Value>{{native ? tr("none") : notGiven, {}}};
   SetRow(pressRows_[kPressCode], code);
-  const QString keyValue = press.key ? QString::fromStdString(*press.key) : QString();
+  const QString keyValue = press.key ? FromUtf8(*press.key) : QString();
   std::vector<Value> key = press.key ? std::vector<Value>{{Quoted(keyValue), keyValue}} : given(std::nullopt);
   SetRow(pressRows_[kPressKey], key);
   SetRow(pressRows_[kPressLocation], {{press.location ? FromUtf8(LocationName(*press.location)) : notGiven, {}}});
   QStringList held;
   for (const std::string_view modifier : press.modifiers) held << FromUtf8(modifier);
   SetRow(pressRows_[kPressModifiers], {{held.isEmpty() ? tr("none") : held.join(QStringLiteral(", ")), {}}});
-  const QString text = QString::fromStdString(press.text);
+  const QString text = FromUtf8(press.text);
   SetRow(pressRows_[kPressText], {{text.isEmpty() ? tr("none") : text, text}});
   SetRow(pressRows_[kPressKeycode],
          given(press.xKeycode ? std::optional<QString>(QString::number(*press.xKeycode)) : std::nullopt));
@@ -201,9 +202,9 @@ void KeyDetails::ShowPress(const KeyPressFacts& press) {
   if (press.keysym) {
     keysym.clear();
     if (!press.keysymName.empty()) {
-      keysym.push_back({QString::fromStdString(press.keysymName), QString::fromStdString(press.keysymName)});
+      keysym.push_back({FromUtf8(press.keysymName), FromUtf8(press.keysymName)});
     }
-    const QString value = QString::fromStdString(KeysymValueText(*press.keysym));
+    const QString value = FromUtf8(KeysymValueText(*press.keysym));
     keysym.push_back({value, value});
   }
   SetRow(pressRows_[kPressKeysym], keysym);

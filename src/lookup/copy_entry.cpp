@@ -7,6 +7,7 @@
 #include "chars/char_forms.h"
 #include "lookup/clipboard.h"
 #include "lookup/copy_forms.h"
+#include "services/utf8_text.h"
 #include "tables/ansi_qt.h"
 #include "tables/table_list.h"
 
@@ -32,7 +33,7 @@ CopyOutcome CopySelectedEntry(DesktopServices& services, const TableList* list, 
   if (row < 0) return {};
   const std::optional<std::string> text = RowFormText(list->Rows().Table(), namedForm, list->Rows().CodeAt(row));
   if (!text) return {true, {}};
-  const QString unicode = QString::fromStdString(*text);
+  const QString unicode = QStringFromUtf8(*text);
   SetClipboardUnicodeText(services, unicode);
   return {true, unicode};
 }

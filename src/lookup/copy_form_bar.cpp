@@ -9,6 +9,7 @@
 
 #include "chars/char_forms.h"
 #include "lookup/copy_forms.h"
+#include "services/utf8_text.h"
 
 namespace glyphwell {
 
@@ -51,12 +52,11 @@ CopyFormBar::CopyFormBar(int formWidth, QWidget* parent) : QWidget(parent) {
   for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
     QComboBox* box = Box(table);
     for (std::string_view form : CopyFormNames(table)) {
-      box->addItem(QString::fromUtf8(form.data(), static_cast<qsizetype>(form.size())));
+      box->addItem(QStringFromUtf8(form));
     }
     box->insertSeparator(box->count());
     for (const CharForm& form : RowForms(table)) {
-      box->addItem(QString::fromUtf8(form.caption.data(), static_cast<qsizetype>(form.caption.size())),
-                   QString::fromUtf8(form.key.data(), static_cast<qsizetype>(form.key.size())));
+      box->addItem(QStringFromUtf8(form.caption), QStringFromUtf8(form.key));
     }
     connect(box, &QComboBox::currentIndexChanged, this, [this, table](int index) {
       if (index >= 0 && index < FormCount(table)) numberedForms_[IndexOf(table)] = index;
@@ -84,7 +84,7 @@ std::optional<std::string> CopyFormBar::NamedForm(TableKind table) const {
 }
 
 void CopyFormBar::SetNamedForm(TableKind table, std::string_view key) {
-  const int index = Box(table)->findData(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  const int index = Box(table)->findData(QStringFromUtf8(key));
   if (index > FormCount(table)) Box(table)->setCurrentIndex(index);
 }
 

@@ -3,9 +3,10 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-#include "services/desktop_services.h"
 #include "lookup/numeric_sort.h"
 #include "lookup/table_sort.h"
+#include "services/desktop_services.h"
+#include "services/utf8_text.h"
 #include "tables/table_list.h"
 
 namespace glyphwell {
@@ -53,7 +54,7 @@ bool SortListColumn(DesktopServices& services, TableList* list, int column, int 
     list->verticalScrollBar()->setValue(scrolled);
     return true;
   } catch (const NumericCellError& error) {
-    services.ShowMessage(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(error.what())).arg(error.number),
+    services.ShowMessage(QStringLiteral("%1 (%2)").arg(QStringFromUtf8(error.what())).arg(error.number),
                          MessageIcon::Critical, MessageButtons::Ok, QStringLiteral("ListView Sort module Error"),
                          list->window());
     return false;

@@ -4,11 +4,13 @@
 
 #include <string_view>
 
+#include "services/utf8_text.h"
+
 namespace glyphwell {
 
 // One of the product's texts (product.h) as the windows show it.
 inline QString ProductText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return QStringFromUtf8(text);
 }
 
 }  // namespace glyphwell

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "services/utf8_text.h"
 #include "tables/table_lists.h"
 
 namespace glyphwell {
@@ -31,9 +32,9 @@ QGroupBox* CategoryPanel::CreateFrame(CategoryGroup group, const QString& captio
   std::sort(byPlace.begin(), byPlace.end(), [](const Category* a, const Category* b) { return a->place < b->place; });
   const BoxStates initial = InitialBoxStates();
   for (const Category* category : byPlace) {
-    auto* box = new QCheckBox(QString::fromUtf8(category->caption.data(), category->caption.size()), frame);
-    box->setObjectName(QString::fromUtf8(category->box.data(), category->box.size()));
-    box->setProperty("tag", QString::fromUtf8(GroupTag(group).data(), GroupTag(group).size()));
+    auto* box = new QCheckBox(QStringFromUtf8(category->caption), frame);
+    box->setObjectName(QStringFromUtf8(category->box));
+    box->setProperty("tag", QStringFromUtf8(GroupTag(group)));
     SetBoxState(box, initial.find(category->box)->second);
     layout->addWidget(box);
     // A user's click never lands on the grayed state; only a stored setting can put a box there.
@@ -43,7 +44,7 @@ QGroupBox* CategoryPanel::CreateFrame(CategoryGroup group, const QString& captio
   // The walk order, not the place order, is the order every procedure visits the boxes in.
   for (const Category& category : Categories()) {
     if (category.group != group) continue;
-    auto* box = frame->findChild<QCheckBox*>(QString::fromUtf8(category.box.data(), category.box.size()));
+    auto* box = frame->findChild<QCheckBox*>(QStringFromUtf8(category.box));
     boxes_.push_back(box);
     if (category.box == "chkWhiteSpaces") whiteSpaces_ = box;
   }
@@ -87,7 +88,7 @@ void CategoryPanel::SetState(const QString& name, int state) {
 }
 
 void CategoryPanel::SetGroup(CategoryGroup group, int state) {
-  const QString tag = QString::fromUtf8(GroupTag(group).data(), GroupTag(group).size());
+  const QString tag = QStringFromUtf8(GroupTag(group));
   for (QCheckBox* box : boxes_) {
     if (box->property("tag").toString() == tag) SetBoxState(box, state);
   }
