@@ -20,6 +20,9 @@ namespace {
 using namespace glyphwell;
 
 constexpr int kCodePoints = 100000;
+// Ten million code points in one line: over 10 MB of UTF-8 with the accents and the emoji.
+constexpr int kHugeLine = 10000000;
+constexpr int kCombiningMarks = 100000;
 
 // Outside an event loop Qt keeps objects given up with deleteLater() queued for ever; a running
 // program's loop deletes them as it goes.
@@ -30,21 +33,21 @@ void Settle() {
 
 // Letters, accents, a euro sign, an emoji, a no-break space and a zero-width space: what a pasted
 // web page or chat log holds. Lines of about 80 code points, or one line with no break at all.
-QString MixedText(bool lines) {
+QString MixedText(bool lines, int codePoints = kCodePoints) {
   const QString words = QStringLiteral("Caf\u00E9 \u20AC12\u00A0net, na\u00EFve\u200B r\u00E9sum\u00E9 \U0001F600 ok ");
   const int wordCodePoints = static_cast<int>(words.toUcs4().size());
   QString text;
   int count = 0;
   int onLine = 0;
-  while (count < kCodePoints) {
+  while (count < codePoints) {
     if (lines && onLine >= 80) {
       text += QLatin1Char('\n');
       ++count;
       onLine = 0;
       continue;
     }
-    if (count + wordCodePoints > kCodePoints) {
-      text += QString(kCodePoints - count, QLatin1Char('x'));
+    if (count + wordCodePoints > codePoints) {
+      text += QString(codePoints - count, QLatin1Char('x'));
       break;
     }
     text += words;
@@ -75,6 +78,100 @@ Inspector& TheInspector() {
 }
 
 bool HasEveryRow() { return TheInspector().table->model()->rowCount() == kCodePoints; }
+
+// One base letter carrying a hundred thousand acute accents: one character to the eye.
+QString StackedMarks() { return QStringLiteral("e") + QString(kCombiningMarks, QChar(0x0301)); }
+
+// Until the rows follow the text (at once, or after a pause the window takes to let keys gather),
+// then one paint: the time a user waits for the window to show what was typed.
+void SettleUntilRows(int rows) {
+  Inspector& inspector = TheInspector();
+  Settle();
+  while (inspector.table->model()->rowCount() != rows) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Settle();
+  }
+  inspector.window->repaint();
+}
+
+void TypeKey(int key, const QString& typed) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+  QApplication::sendEvent(TheInspector().text, &press);
+  QApplication::sendEvent(TheInspector().text, &release);
+}
+
+// A huge text pasted into the empty field, until the window shows it with its rows.
+void PasteHuge(benchmark::State& state, const QString& huge, int rows) {
+  Inspector& inspector = TheInspector();
+  QGuiApplication::clipboard()->setText(huge);
+  for (auto _ : state) {
+    state.PauseTiming();
+    inspector.text->clear();
+    SettleUntilRows(0);
+    inspector.text->setFocus();
+    state.ResumeTiming();
+    inspector.text->paste();
+    SettleUntilRows(rows);
+  }
+}
+
+// With the huge text in, a letter typed at its end and taken back in turn.
+void TypeIntoHuge(benchmark::State& state, const QString& huge, int rows) {
+  Inspector& inspector = TheInspector();
+  QGuiApplication::clipboard()->setText(huge);
+  inspector.text->clear();
+  inspector.text->setFocus();
+  inspector.text->paste();
+  inspector.text->moveCursor(QTextCursor::End);
+  SettleUntilRows(rows);
+  int turn = 0;
+  for (auto _ : state) {
+    if (turn == 0) {
+      TypeKey(Qt::Key_A, QStringLiteral("a"));
+    } else {
+      TypeKey(Qt::Key_Backspace, QString());
+    }
+    SettleUntilRows(turn == 0 ? rows + 1 : rows);
+    turn ^= 1;
+  }
+}
+
+// With the huge text in, a letter typed and taken back in turn, until the field has painted it:
+// the rows may follow a moment later, as keys typed in quick succession are inspected together.
+void EchoIntoHuge(benchmark::State& state, const QString& huge, int rows) {
+  Inspector& inspector = TheInspector();
+  QGuiApplication::clipboard()->setText(huge);
+  inspector.text->clear();
+  inspector.text->setFocus();
+  inspector.text->paste();
+  inspector.text->moveCursor(QTextCursor::End);
+  SettleUntilRows(rows);
+  int turn = 0;
+  for (auto _ : state) {
+    if (turn == 0) {
+      TypeKey(Qt::Key_A, QStringLiteral("a"));
+    } else {
+      TypeKey(Qt::Key_Backspace, QString());
+    }
+    Settle();
+    inspector.text->viewport()->repaint();
+    turn ^= 1;
+  }
+  SettleUntilRows(turn == 0 ? rows : rows + 1);  // after the timed loop: the rows catch up
+}
+
+void BM_PasteTenMegabytesInOneLine(benchmark::State& state) { PasteHuge(state, MixedText(false, kHugeLine), kHugeLine); }
+void BM_TypeIntoTenMegabytesInOneLine(benchmark::State& state) {
+  TypeIntoHuge(state, MixedText(false, kHugeLine), kHugeLine);
+}
+void BM_EchoIntoTenMegabytesInOneLine(benchmark::State& state) {
+  EchoIntoHuge(state, MixedText(false, kHugeLine), kHugeLine);
+}
+void BM_PasteStackedMarks(benchmark::State& state) { PasteHuge(state, StackedMarks(), kCombiningMarks + 1); }
+void BM_TypeAfterStackedMarks(benchmark::State& state) {
+  TypeIntoHuge(state, StackedMarks(), kCombiningMarks + 1);
+}
 
 // Ctrl+V into an empty field, then the window painted once with the first rows on show.
 void PasteLarge(benchmark::State& state, bool lines) {
@@ -143,6 +240,17 @@ BENCHMARK(BM_PasteLines)->Apply(Medians);
 BENCHMARK(BM_PasteOneLine)->Apply(Medians);
 BENCHMARK(BM_TypeIntoLarge)->Apply(Medians);
 BENCHMARK(BM_JumpToLastRow)->Apply(Medians);
+
+// Seconds each before the field stopped laying out what is out of sight: a few turns, not nine.
+void FewTurns(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
+}
+
+BENCHMARK(BM_PasteTenMegabytesInOneLine)->Apply(FewTurns);
+BENCHMARK(BM_TypeIntoTenMegabytesInOneLine)->Apply(FewTurns);
+BENCHMARK(BM_EchoIntoTenMegabytesInOneLine)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_PasteStackedMarks)->Apply(FewTurns);
+BENCHMARK(BM_TypeAfterStackedMarks)->Apply(FewTurns);
 
 }  // namespace
 

@@ -26,6 +26,25 @@ CodePoints DecodeUtf16(std::u16string_view text) {
   return points;
 }
 
+std::vector<std::size_t> FoldOffsets(std::u16string_view line, std::size_t limit) {
+  std::vector<std::size_t> cuts;
+  std::size_t start = 0;
+  while (line.size() - start > limit) {
+    std::size_t cut = start + limit;
+    const std::size_t earliest = cut - limit / 8;
+    std::size_t space = cut;
+    while (space > earliest && line[space - 1] != u' ') --space;
+    if (space > earliest) {
+      cut = space;
+    } else if (IsHighSurrogate(line[cut - 1]) && IsLowSurrogate(line[cut])) {
+      --cut;
+    }
+    cuts.push_back(cut);
+    start = cut;
+  }
+  return cuts;
+}
+
 std::string InspectionSummary(std::size_t codePoints, std::size_t flagged) {
   return std::to_string(codePoints) + (codePoints == 1 ? " code point, " : " code points, ") +
          std::to_string(flagged) + " flagged";

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "chars/char_flags.h"
 #include "base/hex_digits.h"
+#include "chars/char_flags.h"
+#include "services/utf8_text.h"
 
 namespace glyphwell {
 
@@ -15,9 +16,7 @@ namespace {
 constexpr std::array<const char*, InspectionModel::ColumnCount> kHeaders = {"Character", "Code point", "Name",
                                                                             "UTF-8", "Flags"};
 
-QString FromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString FromUtf8(std::string_view text) { return QStringFromUtf8(text); }
 
 }  // namespace
 
@@ -71,10 +70,7 @@ QString InspectionModel::ToolTipAt(int row) const {
   for (std::size_t i = 0; i < kCharFlagCount; ++i) {
     if (!flags.test(i)) continue;
     const auto flag = static_cast<CharFlag>(i);
-    const std::string_view name = CharFlagName(flag);
-    const std::string_view why = CharFlagExplanation(flag);
-    lines << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(": ") +
-                 QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size()));
+    lines << FromUtf8(CharFlagName(flag)) + QStringLiteral(": ") + FromUtf8(CharFlagExplanation(flag));
   }
   return lines.join(QLatin1Char('\n'));
 }

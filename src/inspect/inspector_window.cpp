@@ -1,5 +1,6 @@
 #include "inspect/inspector_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -9,14 +10,13 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
-#include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,15 +25,22 @@
 
 #include "chars/char_forms.h"
 #include "inspect/code_points.h"
+#include "inspect/folding_text_edit.h"
 #include "inspect/inspection_model.h"
 #include "lookup/clipboard.h"
 #include "services/pictures.h"
+#include "services/utf8_text.h"
 
 namespace glyphwell {
 
 namespace {
 
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromView(std::string_view text) { return QStringFromUtf8(text); }
+
+// Up to this many characters the rows follow every key at once. A longer text takes a noticeable
+// moment to inspect again, so the keys typed into it in quick succession are inspected together.
+constexpr int kInspectAtOnce = 200000;
+constexpr int kInspectPauseMs = 200;
 
 }  // namespace
 
@@ -56,7 +63,7 @@ InspectorWindow::InspectorWindow(DesktopServices& services, QWidget* parent)
 void InspectorWindow::CreateControls() {
   textLabel_ = new QLabel(QStringLiteral("&Text:"), this);
   textLabel_->setObjectName(QStringLiteral("lblText"));
-  textEdit_ = new QPlainTextEdit(this);
+  textEdit_ = new FoldingTextEdit(this);
   textEdit_->setObjectName(QStringLiteral("txtText"));
   textEdit_->setAccessibleName(QStringLiteral("Text to inspect"));
   textEdit_->setPlaceholderText(QStringLiteral("Paste or type any text"));
@@ -108,14 +115,20 @@ void InspectorWindow::CreateControls() {
 
   auto* closeShortcut = new QShortcut(QKeySequence::Cancel, this);
   closeShortcut->setContext(Qt::WindowShortcut);
+  formCombo_->view()->installEventFilter(this);
 
-  connect(textEdit_, &QPlainTextEdit::textChanged, this, &InspectorWindow::Inspect);
+  inspectTimer_ = new QTimer(this);
+  inspectTimer_->setSingleShot(true);
+  inspectTimer_->setInterval(kInspectPauseMs);
+
+  connect(textEdit_, &QPlainTextEdit::textChanged, this, &InspectorWindow::TextChanged);
+  connect(inspectTimer_, &QTimer::timeout, this, &InspectorWindow::Inspect);
+  connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
   connect(tableView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &InspectorWindow::ShowCurrentRow);
   connect(formCombo_, &QComboBox::currentIndexChanged, this, [this] { ShowSummary(); });
   connect(copyButton_, &QPushButton::clicked, this, &InspectorWindow::CopyCurrentRow);
   connect(copyAction, &QAction::triggered, this, &InspectorWindow::CopyCurrentRow);
-  connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
 }
 
 void InspectorWindow::ArrangeControls() {
@@ -177,7 +190,16 @@ void InspectorWindow::changeEvent(QEvent* event) {
 }
 
 // The field takes Tab as text, so Ctrl+Tab and Ctrl+Shift+Tab move on: a keyboard is never caught.
+// Escape on the open list of forms closes the list alone. Qt closes the list at the shortcut check,
+// before the key is handed out, and the key then goes to the window and closes it as well; so the
+// list keeps the key until it arrives, and closes on it.
 bool InspectorWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+  if (watched == formCombo_->view() && key && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+    event->accept();
+    if (event->type() == QEvent::KeyPress) formCombo_->hidePopup();
+    return true;
+  }
   if (watched == textEdit_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
@@ -189,35 +211,41 @@ bool InspectorWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void InspectorWindow::Inspect() {
-  // The field keeps its line breaks as paragraph separators; the text had line feeds.
-  QString text = textEdit_->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  model_->SetText(text);
+void InspectorWindow::TextChanged() {
   copyButton_->setEnabled(false);  // a new text, no row chosen
+  if (textEdit_->document()->characterCount() > kInspectAtOnce) {
+    inspectTimer_->start();
+  } else {
+    Inspect();
+  }
+}
+
+void InspectorWindow::Inspect() {
+  inspectTimer_->stop();
+  model_->SetText(textEdit_->Text());
+  copyButton_->setEnabled(false);
   ShowSummary();
 }
 
 void InspectorWindow::ShowSummary(const QString& note) {
   const auto rows = static_cast<std::size_t>(model_->rowCount());
-  QString text = QString::fromStdString(InspectionSummary(rows, model_->FlaggedCount()));
+  QString text = FromView(InspectionSummary(rows, model_->FlaggedCount()));
   if (!note.isEmpty()) text += QStringLiteral(" \u2014 ") + note;
   summaryLabel_->setText(text);
 }
 
 void InspectorWindow::ShowCurrentRow() {
   const QModelIndex current = tableView_->currentIndex();
-  copyButton_->setEnabled(current.isValid());
+  // Rows of a text changed since are not offered for copying: they may no longer be in it.
+  copyButton_->setEnabled(current.isValid() && !inspectTimer_->isActive());
   ShowSummary();
-  if (!current.isValid()) return;
+  if (!current.isValid() || inspectTimer_->isActive()) return;
   // Where the code point is in the text, without taking the focus from the list.
-  QTextCursor cursor(textEdit_->document());
-  cursor.setPosition(model_->OffsetAt(current.row()));
-  cursor.setPosition(model_->OffsetAt(current.row()) + model_->LengthAt(current.row()), QTextCursor::KeepAnchor);
-  textEdit_->setTextCursor(cursor);
+  textEdit_->SelectInText(model_->OffsetAt(current.row()), model_->LengthAt(current.row()));
 }
 
 void InspectorWindow::CopyCurrentRow() {
+  if (inspectTimer_->isActive()) Inspect();  // the rows catch up with the text, and none is chosen
   const QModelIndex current = tableView_->currentIndex();
   if (!current.isValid()) {
     ShowSummary(QStringLiteral("Choose a code point to copy"));
@@ -232,8 +260,12 @@ void InspectorWindow::CopyCurrentRow() {
     ShowSummary(QStringLiteral("%1 has no form \u201C%2\u201D; nothing copied").arg(notation, caption));
     return;
   }
-  // The forms are UTF-8, and the character form holds any character, beyond Windows-1252.
-  SetClipboardUnicodeText(services_, QString::fromStdString(*text));
+  // The forms are UTF-8, and the character form holds any character, beyond Windows-1252. What
+  // went wrong on the way to the clipboard has had its message: the line only says nothing went.
+  if (!SetClipboardUnicodeText(services_, FromView(*text))) {
+    ShowSummary(QStringLiteral("%1 not copied").arg(notation));
+    return;
+  }
   ShowSummary(QStringLiteral("copied %1 as %2").arg(notation, caption));
 }
 

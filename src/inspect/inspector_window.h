@@ -5,13 +5,14 @@
 
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace glyphwell {
 
 class DesktopServices;
+class FoldingTextEdit;
 class InspectionModel;
 
 // Any text, pasted or typed, taken apart into its code points, with what is invisible or unusual
@@ -31,6 +32,7 @@ class InspectorWindow : public QWidget {
   void CreateControls();
   void ArrangeControls();
   void FitToFont();
+  void TextChanged();
   void Inspect();
   void ShowCurrentRow();
   void CopyCurrentRow();
@@ -38,7 +40,8 @@ class InspectorWindow : public QWidget {
 
   DesktopServices& services_;
   InspectionModel* model_ = nullptr;
-  QPlainTextEdit* textEdit_ = nullptr;
+  FoldingTextEdit* textEdit_ = nullptr;
+  QTimer* inspectTimer_ = nullptr;
   QTableView* tableView_ = nullptr;
   QLabel* textLabel_ = nullptr;
   QLabel* summaryLabel_ = nullptr;

@@ -38,6 +38,32 @@ TEST(DecodeUtf16, OneCodePointPerCharacterAndPerLoneSurrogate) {
   }
 }
 
+// Pieces never exceed the limit; a space near the end of a piece is where it ends, a pair is never
+// parted, and a line with nowhere good to cut (a stack of accents) is cut all the same.
+TEST(FoldOffsets, CutsLongLinesIntoPiecesOfAtMostTheLimit) {
+  struct Case {
+    const char* label;
+    std::u16string line;
+    std::size_t limit;
+    std::vector<std::size_t> cuts;
+  };
+  const Case cases[] = {
+      {"short", u"abc", 4, {}},
+      {"exactly the limit", u"abcd", 4, {}},
+      {"empty", u"", 4, {}},
+      {"no spaces", std::u16string(10, u'x'), 4, {4, 8}},
+      {"a pair across the cut stays whole", u"abc😀def", 4, {3, 7}},
+      {"a space in the last eighth ends the piece", std::u16string(14, u'x') + u' ' + std::u16string(10, u'y'), 16, {15}},
+      {"a space further back is passed over", std::u16string(10, u'x') + u' ' + std::u16string(14, u'y'), 16, {16}},
+      {"accents on one letter", u"e" + std::u16string(10, u'\u0301'), 4, {4, 8}},
+      {"pairs only, odd limit", u"😀😀😀", 3, {2, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(FoldOffsets(c.line, c.limit), c.cuts);
+  }
+}
+
 TEST(InspectionSummary, CountsInWords) {
   EXPECT_EQ(InspectionSummary(0, 0), "0 code points, 0 flagged");
   EXPECT_EQ(InspectionSummary(1, 1), "1 code point, 1 flagged");

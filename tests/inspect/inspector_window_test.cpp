@@ -1,4 +1,5 @@
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -9,12 +10,16 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QWindow>
 
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "chars/char_forms.h"
+#include "inspect/folding_text_edit.h"
 #include "inspect/inspector_window.h"
 #include "support/fake_services.h"
 
@@ -191,6 +196,40 @@ class InspectorWindowTest : public QObject {
     QVERIFY(services_.messages.empty());
   }
 
+  // A leading U+FEFF is a character like any other: listed, and copied as itself. A copy that the
+  // clipboard refused is never reported as made.
+  void aLeadingByteOrderMarkIsCopiedAndOnlyACopyMadeIsReported_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("copied") << int(FakeServices::ClipboardFault::None) << QStringLiteral("\uFEFF")
+                            << QStringLiteral("copied U+FEFF as Character") << 0;
+    QTest::newRow("the clipboard would not open") << int(FakeServices::ClipboardFault::Open) << QStringLiteral("before")
+                                                  << QStringLiteral("U+FEFF not copied") << 1;
+    QTest::newRow("the clipboard failed while taking it") << int(FakeServices::ClipboardFault::Other)
+                                                          << QStringLiteral("before")
+                                                          << QStringLiteral("U+FEFF not copied") << 1;
+  }
+  void aLeadingByteOrderMarkIsCopiedAndOnlyACopyMadeIsReported() {
+    QFETCH(int, fault);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, summary);
+    QFETCH(int, messages);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\uFEFFa"));
+    Text()->paste();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QCOMPARE(Rows()->rowCount(), 2);
+    QCOMPARE(Cell(0, 1), QStringLiteral("U+FEFF"));
+    ChooseForm("character");
+    ChooseRow(0);
+    services_.clipboardFault = static_cast<FakeServices::ClipboardFault>(fault);
+    Find<QPushButton>("cmdCopy")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QVERIFY2(Summary().endsWith(summary), qPrintable(Summary()));
+    QCOMPARE(static_cast<int>(services_.messages.size()), messages);
+  }
+
   // Only a chosen row can be copied, and a new text chooses none.
   void copyWaitsForARow() {
     QPushButton* copy = Find<QPushButton>("cmdCopy");
@@ -225,6 +264,31 @@ class InspectorWindowTest : public QObject {
     QCOMPARE(Cell(99998, 1), QStringLiteral("U+0064"));
   }
 
+  // Ten megabytes in one line: the field holds it in short pieces, none laid out as a whole line,
+  // and the rows follow once the keys pause, counted as a model over the text with no row made.
+  void aHugeLineIsHeldInPiecesAndInspectedOncePerPause() {
+    const QString piece = QStringLiteral("ab\u20ACc\u00A0\U0001F600d ");  // 8 code points, 1 flagged
+    const int pieces = 1250000;
+    const int rows = 8 * pieces;
+    const auto widgetsWhenEmpty = Table()->findChildren<QWidget*>().size();
+    QGuiApplication::clipboard()->setText(piece.repeated(pieces));
+    Text()->setFocus();
+    QTest::keySequence(Text(), QKeySequence::Paste);
+    QTest::keyClicks(Text(), QStringLiteral("xyz"));
+    QCOMPARE(Rows()->rowCount(), 0);  // not yet: nothing inspected between the keys
+    QTRY_COMPARE_WITH_TIMEOUT(Rows()->rowCount(), rows + 3, 60000);
+    QCOMPARE(Summary(), QStringLiteral("%1 code points, %2 flagged").arg(rows + 3).arg(pieces));
+    int longest = 0;
+    for (QTextBlock block = Text()->document()->begin(); block.isValid(); block = block.next()) {
+      longest = std::max(longest, block.length() - 1);
+    }
+    QVERIFY(longest <= FoldingTextEdit::kFoldLength);
+    QCOMPARE(Cell(rows + 2, 1), QStringLiteral("U+007A"));
+    QCOMPARE(Cell(rows - 3, 1), QStringLiteral("U+1F600"));
+    QCOMPARE(Cell(rows - 3, 3), QStringLiteral("F0 9F 98 80"));
+    QCOMPARE(Table()->findChildren<QWidget*>().size(), widgetsWhenEmpty);
+  }
+
   // Tab is typed into the text; Ctrl+Tab goes on to the list, so the keyboard is never caught.
   void tabIsTextAndCtrlTabLeaves() {
     Text()->setFocus();
@@ -242,6 +306,24 @@ class InspectorWindowTest : public QObject {
   void escapeCloses() {
     Text()->setFocus();
     QTest::keyClick(Text(), Qt::Key_Escape);
+    QVERIFY(!window_->isVisible());
+  }
+
+  // Escape shuts what lies on top first: the open list of forms, and only then the window.
+  void escapeClosesAnOpenListBeforeTheWindow() {
+    QComboBox* forms = Find<QComboBox>("cmbCopyForm");
+    forms->setFocus();
+    forms->showPopup();
+    QVERIFY(QApplication::activePopupWidget());
+    // As the X server sends it: to the window that has the keyboard, which hands it to the popup.
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(window_->isVisible());
+    QCOMPARE(window_->focusWidget(), forms);
+    // The offscreen platform leaves the keyboard with the hidden list; a desktop gives it back.
+    window_->windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window_->windowHandle());
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
     QVERIFY(!window_->isVisible());
   }
 
