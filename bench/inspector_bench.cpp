@@ -116,8 +116,8 @@ void PasteHuge(benchmark::State& state, const QString& huge, int rows) {
   }
 }
 
-// With the huge text in, a letter typed at its end and taken back in turn.
-void TypeIntoHuge(benchmark::State& state, const QString& huge, int rows) {
+// The huge text pasted into the empty field, the caret at its end, the rows in.
+void LoadHuge(const QString& huge, int rows) {
   Inspector& inspector = TheInspector();
   QGuiApplication::clipboard()->setText(huge);
   inspector.text->clear();
@@ -125,28 +125,13 @@ void TypeIntoHuge(benchmark::State& state, const QString& huge, int rows) {
   inspector.text->paste();
   inspector.text->moveCursor(QTextCursor::End);
   SettleUntilRows(rows);
-  int turn = 0;
-  for (auto _ : state) {
-    if (turn == 0) {
-      TypeKey(Qt::Key_A, QStringLiteral("a"));
-    } else {
-      TypeKey(Qt::Key_Backspace, QString());
-    }
-    SettleUntilRows(turn == 0 ? rows + 1 : rows);
-    turn ^= 1;
-  }
 }
 
-// With the huge text in, a letter typed and taken back in turn, until the field has painted it:
-// the rows may follow a moment later, as keys typed in quick succession are inspected together.
-void EchoIntoHuge(benchmark::State& state, const QString& huge, int rows) {
-  Inspector& inspector = TheInspector();
-  QGuiApplication::clipboard()->setText(huge);
-  inspector.text->clear();
-  inspector.text->setFocus();
-  inspector.text->paste();
-  inspector.text->moveCursor(QTextCursor::End);
-  SettleUntilRows(rows);
+// With the huge text in, a letter typed at its end and taken back in turn. Timed until the rows
+// follow, or, with `echoOnly`, until the field has painted the key: the rows of a long text follow
+// a moment later, as keys typed in quick succession are inspected together.
+void TypeIntoHuge(benchmark::State& state, const QString& huge, int rows, bool echoOnly = false) {
+  LoadHuge(huge, rows);
   int turn = 0;
   for (auto _ : state) {
     if (turn == 0) {
@@ -154,8 +139,12 @@ void EchoIntoHuge(benchmark::State& state, const QString& huge, int rows) {
     } else {
       TypeKey(Qt::Key_Backspace, QString());
     }
-    Settle();
-    inspector.text->viewport()->repaint();
+    if (echoOnly) {
+      Settle();
+      TheInspector().text->viewport()->repaint();
+    } else {
+      SettleUntilRows(turn == 0 ? rows + 1 : rows);
+    }
     turn ^= 1;
   }
   SettleUntilRows(turn == 0 ? rows : rows + 1);  // after the timed loop: the rows catch up
@@ -166,7 +155,7 @@ void BM_TypeIntoTenMegabytesInOneLine(benchmark::State& state) {
   TypeIntoHuge(state, MixedText(false, kHugeLine), kHugeLine);
 }
 void BM_EchoIntoTenMegabytesInOneLine(benchmark::State& state) {
-  EchoIntoHuge(state, MixedText(false, kHugeLine), kHugeLine);
+  TypeIntoHuge(state, MixedText(false, kHugeLine), kHugeLine, true);
 }
 void BM_PasteStackedMarks(benchmark::State& state) { PasteHuge(state, StackedMarks(), kCombiningMarks + 1); }
 void BM_TypeAfterStackedMarks(benchmark::State& state) {
