@@ -8,15 +8,27 @@
 
 namespace glyphwell {
 
-// A text as its code points, each with where it starts in the UTF-16 it came from.
-struct CodePoints {
-  std::vector<char32_t> values;
-  std::vector<std::uint32_t> offsets;  // in UTF-16 units
+// A text's code points, found without listing them: their count, how many are flagged, and where
+// every `kCodePointStride`-th one starts, so that any one is found by reading at most that many
+// UTF-16 units on from there. A surrogate without its partner is a code point of its own (its
+// unit's value), so that what was pasted is shown as it is rather than mended.
+inline constexpr std::size_t kCodePointStride = 256;
+
+struct CodePointIndex {
+  std::size_t count = 0;
+  std::size_t flagged = 0;
+  std::vector<std::uint32_t> checkpoints;  // in UTF-16 units
 };
 
-// Every code point of the text in order. A surrogate without its partner stays a code point of its
-// own (its unit's value), so that what was pasted is shown as it is rather than mended.
-CodePoints DecodeUtf16(std::u16string_view text);
+struct CodePointPlace {
+  char32_t value = 0;
+  std::uint32_t offset = 0;  // in UTF-16 units
+  std::uint32_t length = 0;  // 1, or 2 for a pair
+};
+
+CodePointIndex IndexCodePoints(std::u16string_view text);
+// The code point numbered `n` (below index.count) of the text that `index` was made from.
+CodePointPlace FindCodePoint(std::u16string_view text, const CodePointIndex& index, std::size_t n);
 
 // Where a line too long to lay out in one piece is cut for showing, as the offsets (in UTF-16 units)
 // at which the second and later pieces start; none for a line of at most `limit` units. Each piece

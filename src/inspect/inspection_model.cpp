@@ -2,7 +2,6 @@
 
 #include <QFont>
 
-#include <algorithm>
 #include <array>
 
 #include "base/hex_digits.h"
@@ -22,21 +21,33 @@ QString FromUtf8(std::string_view text) { return QStringFromUtf8(text); }
 
 InspectionModel::InspectionModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void InspectionModel::SetText(QStringView text) {
+void InspectionModel::SetText(const QString& text) {
   beginResetModel();
-  points_ = DecodeUtf16(std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
-  flagged_ = static_cast<std::size_t>(
-      std::count_if(points_.values.begin(), points_.values.end(), [](char32_t cp) { return FlagsOf(cp).any(); }));
+  text_ = text;
+  index_ = IndexCodePoints(Units());
+  placedRow_ = -1;
   describedRow_ = -1;
   describedFacts_.reset();
   endResetModel();
 }
 
 int InspectionModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(points_.values.size());
+  return parent.isValid() ? 0 : static_cast<int>(index_.count);
 }
 
 int InspectionModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+std::u16string_view InspectionModel::Units() const {
+  return {reinterpret_cast<const char16_t*>(text_.utf16()), static_cast<std::size_t>(text_.size())};
+}
+
+const CodePointPlace& InspectionModel::PlaceAt(int row) const {
+  if (row != placedRow_) {
+    place_ = FindCodePoint(Units(), index_, static_cast<std::size_t>(row));
+    placedRow_ = row;
+  }
+  return place_;
+}
 
 const std::optional<CharFacts>& InspectionModel::FactsAt(int row) const {
   if (row != describedRow_) {
