@@ -396,8 +396,9 @@ void MainWindow::CopySelectedEntry() {
   if (!outcome.rowSelected) return;
   // A form with nothing for the row leaves the clipboard as it was: say so, or the user pastes the old text.
   const QString form = copyForms_->FormCaption(table);
-  statusBar()->showMessage(outcome.text.isEmpty() ? tr("Nothing copied: \"%1\" has nothing for this row.").arg(form)
-                                                  : tr("Copied as %1: %2").arg(form, VisibleText(outcome.text)));
+  if (outcome.text.isEmpty()) statusBar()->showMessage(tr("Nothing copied: \"%1\" has nothing for this row.").arg(form));
+  else if (!outcome.copied) statusBar()->showMessage(tr("Not copied: the clipboard did not take the text."));
+  else statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(outcome.text)));
 }
 
 void MainWindow::FastSearch(TableKind table, Code code) {

@@ -4,9 +4,9 @@
 
 namespace glyphwell {
 
-void SetClipboardText(DesktopServices& services, std::string_view ansiText) {
-  if (ansiText.empty()) return;
-  SetClipboardUnicodeText(services, FromAnsi(ansiText));
+bool SetClipboardText(DesktopServices& services, std::string_view ansiText) {
+  if (ansiText.empty()) return false;
+  return SetClipboardUnicodeText(services, FromAnsi(ansiText));
 }
 
 }  // namespace glyphwell

@@ -9,7 +9,8 @@ namespace glyphwell {
 class DesktopServices;
 
 // A Windows-1252 text to the clipboard; an empty text changes nothing. Failures are reported to the
-// user here and never handed back, as SetClipboardUnicodeText does for any text.
-void SetClipboardText(DesktopServices& services, std::string_view ansiText);
+// user here, as SetClipboardUnicodeText does for any text; the result says whether the text is on
+// the clipboard now.
+bool SetClipboardText(DesktopServices& services, std::string_view ansiText);
 
 }  // namespace glyphwell

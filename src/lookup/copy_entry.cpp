@@ -23,8 +23,8 @@ CopyOutcome CopySelectedEntry(DesktopServices& services, const TableList* list, 
   const std::vector<std::string> texts = list->Rows().RowTextsAt(row);
   if (CopyFormHasNothing(table, form, texts)) return {true, {}};
   const std::string text = CopyText(table, form, texts);
-  SetClipboardText(services, text);
-  return {true, FromAnsi(text)};
+  const bool copied = SetClipboardText(services, text);
+  return {true, FromAnsi(text), copied};
 }
 
 CopyOutcome CopySelectedEntry(DesktopServices& services, const TableList* list, std::string_view namedForm) {
@@ -34,8 +34,8 @@ CopyOutcome CopySelectedEntry(DesktopServices& services, const TableList* list, 
   const std::optional<std::string> text = RowFormText(list->Rows().Table(), namedForm, list->Rows().CodeAt(row));
   if (!text) return {true, {}};
   const QString unicode = QStringFromUtf8(*text);
-  SetClipboardUnicodeText(services, unicode);
-  return {true, unicode};
+  const bool copied = SetClipboardUnicodeText(services, unicode);
+  return {true, unicode, copied};
 }
 
 }  // namespace glyphwell

@@ -13,6 +13,7 @@ class TableList;
 struct CopyOutcome {
   bool rowSelected = false;  // without a selected row nothing happens and nothing is said
   QString text;              // what went to the clipboard; empty when the form has nothing for the row
+  bool copied = false;       // the clipboard took the text (a refusal was already told to the user)
 };
 
 // Puts the selected row of the list on the clipboard, in the copy form `form` of its table.

@@ -45,7 +45,7 @@ class ClipboardTest : public QObject {
     QFETCH(QStringList, texts);
     QFETCH(bool, copied);
     services_.clipboardFault = failing;
-    SetClipboardText(services_, "65");
+    QCOMPARE(SetClipboardText(services_, "65"), copied);
 
     QStringList shown;
     for (const MessageRecord& record : services_.messages) {

@@ -107,6 +107,16 @@ class SearchTest : public QObject {
     QCOMPARE(SelectedDec(table), QStringLiteral("66"));
   }
 
+  // A copy the clipboard refused is told by its message box; the status line never calls it copied.
+  void aRefusedCopyIsNotCalledCopied() {
+    services_.clipboardFault = FakeServices::ClipboardFault::Open;
+    QTest::keyClicks(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML"), "A");
+    QCOMPARE(SelectedDec(TableKind::Ascii), QStringLiteral("65"));
+    QCOMPARE(Clipboard()->text(), QStringLiteral("before"));
+    QVERIFY(window_->findChild<QStatusBar*>("sbrStatus")->currentMessage().startsWith(QStringLiteral("Not copied")));
+    services_.clipboardFault = FakeServices::ClipboardFault::None;
+  }
+
   void clickInTheBoxSelectsItsCharacter() {
     window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->setText(QStringLiteral("q"));
     window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->deselect();
