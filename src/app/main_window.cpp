@@ -56,6 +56,11 @@
 #include "tables/category_panel.h"
 #include "tables/table_list.h"
 #include "tables/tables_panel.h"
+#include "chars/char_forms.h"
+#include "lookup/clipboard.h"
+#include "unicode/unicode_filter_panel.h"
+#include "unicode/unicode_list.h"
+#include "unicode/unicode_model.h"
 
 namespace glyphwell {
 
@@ -303,12 +308,50 @@ void MainWindow::SetMinimizeToTray(bool on) { minimizeToTrayAction_->setChecked(
 bool MainWindow::CopyOnSelect() const { return copyOnSelectAction_->isChecked(); }
 
 void MainWindow::SelectTable() {
+  if (tables_->currentIndex() == TablesPanel::kUnicodeTab) {
+    OpenUnicodeView();
+    return;
+  }
+  unicodeOpen_ = false;
   const int index = tables_->currentIndex() + 1;
   state_.OpenedTable = static_cast<TableKind>(index);
   ShowOpenedTable();
 }
 
+UnicodeList* MainWindow::Unicode() const { return tables_->Unicode(); }
+
+void MainWindow::MakeUnicodeView() {
+  if (Unicode()) return;
+  UnicodeList* list = tables_->MakeUnicode();
+  unicodeFilters_ = new UnicodeFilterPanel(optionPages_);
+  optionPages_->addWidget(unicodeFilters_);
+  FitOptionsPanel(optionsPanel_);
+  connect(unicodeFilters_, &UnicodeFilterPanel::changed, this, [this] { Unicode()->SetFilter(unicodeFilters_->Filter()); });
+  connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::ShowDetails);
+  connect(list, &QAbstractItemView::clicked, this, &MainWindow::OnListItemClick);
+  list->SelectCodePoint(list->Rows().CodePointAt(0));
+}
+
+void MainWindow::OpenUnicodeView() {
+  MakeUnicodeView();
+  unicodeOpen_ = true;
+  if (tables_->currentIndex() != TablesPanel::kUnicodeTab) {
+    const QSignalBlocker blocker(tables_);
+    tables_->setCurrentIndex(TablesPanel::kUnicodeTab);
+  }
+  Unicode()->setFocus();
+  optionPages_->setCurrentWidget(unicodeFilters_);
+  copyForms_->ShowUnicodeForms();
+  // No table is drawn first here: the pane shows the view's row at once.
+  detailsAwaitPaint_ = false;
+  if (details_) ShowDetails();
+}
+
 void MainWindow::ShowOpenedTable() {
+  if (unicodeOpen_) {
+    OpenUnicodeView();
+    return;
+  }
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
   // Code as well as the user may change the table; keep the tab strip in step without re-entering.
@@ -385,7 +428,26 @@ void MainWindow::changeEvent(QEvent* event) {
   });
 }
 
+void MainWindow::CopyUnicodeEntry() {
+  const std::optional<char32_t> selected = Unicode()->SelectedCodePoint();
+  if (!selected) return;
+  NoteCopiedRow();
+  const QString form = copyForms_->UnicodeFormCaption();
+  const std::optional<std::string> text = CharFormText(copyForms_->UnicodeForm(), *selected);
+  if (!text || text->empty()) {
+    statusBar()->showMessage(tr("Nothing copied: \"%1\" has nothing for this row.").arg(form));
+    return;
+  }
+  const QString unicode = QString::fromStdString(*text);
+  SetClipboardUnicodeText(state_.Services, unicode);
+  statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(unicode)));
+}
+
 void MainWindow::CopySelectedEntry() {
+  if (unicodeOpen_) {
+    CopyUnicodeEntry();
+    return;
+  }
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
   NoteCopiedRow();
@@ -460,6 +522,10 @@ void MainWindow::CreateDetailsDock() {
 void MainWindow::ShowDetails() {
   // The list is drawn first, at start and after a switch, and the pane follows at once (see eventFilter).
   if (detailsAwaitPaint_) return;
+  if (unicodeOpen_) {
+    details_->ShowCodePoint(Unicode()->SelectedCodePoint());
+    return;
+  }
   const TableKind table = state_.OpenedTable;
   if (!IsTableKind(static_cast<int>(table))) return;
   const TableList* list = List(table);
@@ -512,7 +578,7 @@ void MainWindow::SetDetailsPlacement(const DetailsPlace& place) {
 void MainWindow::ShowFoundRow(TableKind table, Code code) {
   // Showing another table gives its list the focus; the user is still typing in the find field.
   QWidget* typing = QApplication::focusWidget();
-  if (state_.OpenedTable != table) tables_->setCurrentIndex(static_cast<int>(table) - 1);
+  if (unicodeOpen_ || state_.OpenedTable != table) tables_->setCurrentIndex(static_cast<int>(table) - 1);
   if (typing) typing->setFocus();
   // Every match on the way to the one meant is only shown: copying each would leave the user's
   // clipboard holding whatever the last keystroke happened to find.
@@ -556,6 +622,15 @@ void MainWindow::OnListKeyDown(TableKind table, QKeyEvent* event) {
   if (search_->OnListKey(table, event) && copyOnSelectAction_->isChecked()) CopySelectedEntry();
 }
 
+void MainWindow::OnUnicodeListKey(const QKeyEvent* event) {
+  if (!copyOnSelectAction_->isChecked() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return;
+  // The list moves on the key after this filter: a row it moves to is copied then.
+  const std::optional<char32_t> before = Unicode()->SelectedCodePoint();
+  QTimer::singleShot(0, this, [this, before] {
+    if (unicodeOpen_ && Unicode()->SelectedCodePoint() != before) CopySelectedEntry();
+  });
+}
+
 void MainWindow::FocusFastSearch() {
   search_->FocusBox(state_.OpenedTable);
 }
@@ -588,6 +663,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A key the focused widget leaves unused travels up to its parents, and this filter sees it again
   // at each: a field's Ctrl (of Ctrl+A, Ctrl+V) reached the window and moved the focus.
   if (KeepsItsKeys(QApplication::focusWidget())) return QMainWindow::eventFilter(watched, event);
+  // The Unicode view's page has no search box: its list and filters keep their keys.
+  if (unicodeOpen_) {
+    if (watched == Unicode() && event->type() == QEvent::KeyPress) OnUnicodeListKey(static_cast<QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
+  }
   const bool here = widget && widget->window() == this && !qobject_cast<QAbstractButton*>(widget) && !KeepsItsKeys(widget);
   if (event->type() == QEvent::KeyRelease) {
     // Shift is also the first half of Shift+Tab: moving the focus on its press would send every

@@ -29,6 +29,8 @@ class NumberConversionWindow;
 class SearchPanel;
 class TableList;
 class TablesPanel;
+class UnicodeFilterPanel;
+class UnicodeList;
 
 // The main window: the three tables on a tab strip, their categories and searches beside them,
 // the copy forms on the toolbar. It wires events to the procedures that own them.
@@ -64,6 +66,11 @@ class MainWindow : public QMainWindow {
 
   void SelectTable();
   void ShowOpenedTable();
+  // The Unicode view, the tab beside the tables: its list and filters are made when first shown.
+  // OpenedTable keeps the table last open meanwhile, for the settings and the export.
+  bool UnicodeOpen() const { return unicodeOpen_; }
+  void OpenUnicodeView();
+  UnicodeList* Unicode() const;  // nullptr until the view was first shown
   void SetCopyOnSelect(bool on);  // the menu's check mark and the autocopy button's picture
   void SetCharacterCategories(int state);
   void SetKeyCategories(int state);
@@ -103,6 +110,9 @@ class MainWindow : public QMainWindow {
   void CreateToolbar();
   QWidget* CreateOptionsPanel();
   void ShowOptionsFor(TableKind table);
+  void MakeUnicodeView();
+  void CopyUnicodeEntry();
+  void OnUnicodeListKey(const QKeyEvent* event);
   // Selects the row of CODE in the table's list and copies it, whatever Copy On Select says; with
   // no such row nothing ends up selected and the clipboard keeps what it held.
   void FastSearch(TableKind table, Code code);
@@ -157,6 +167,8 @@ class MainWindow : public QMainWindow {
   bool shiftAlone_ = false;  // Shift is down and no other key was pressed since
   bool foundRowUncopied_ = false;  // find selected a row that no copy has taken since
   std::optional<std::pair<TableKind, Code>> copiedRow_;  // the row on show when the last copy was made
+  UnicodeFilterPanel* unicodeFilters_ = nullptr;
+  bool unicodeOpen_ = false;
   // The details pane waits for the table on show to be drawn: at start and after a table switch.
   bool detailsAwaitPaint_ = true;
 };
