@@ -59,6 +59,8 @@
 #include "chars/char_forms.h"
 #include "lookup/clipboard.h"
 #include "unicode/unicode_filter_panel.h"
+#include "base/hex_digits.h"
+#include "unicode/unicode_data.h"
 #include "unicode/unicode_list.h"
 #include "unicode/unicode_model.h"
 
@@ -158,6 +160,17 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     if (state_.OpenedTable != TableKind::Ascii && state_.OpenedTable != TableKind::Html) return;
     search_->CancelDelayedSearch();
     FastSearch(state_.OpenedTable, code);
+  });
+  // A character the tables lack is looked up in the Unicode view, and copied as a table row would be.
+  connect(search_, &SearchPanel::characterBeyondTables, this, [this](char32_t codePoint) {
+    search_->CancelDelayedSearch();
+    if (ShowInUnicodeView(codePoint)) {
+      CopySelectedEntry();
+      return;
+    }
+    // As for a character no row holds: nothing stays selected, so nothing is taken for the find.
+    if (!unicodeOpen_) SelectCode(List(state_.OpenedTable), -1);
+    statusBar()->showMessage(tr("Nothing copied: U+%1 is not an assigned character.").arg(QString::fromStdString(UpperHex(codePoint, 4))));
   });
   connect(search_, &SearchPanel::keySearched, this, [this](Code code) { FastSearch(TableKind::VirtualKey, code); });
   connect(search_, &SearchPanel::delayedSearch, this, &MainWindow::FastSearch);
@@ -329,7 +342,22 @@ void MainWindow::MakeUnicodeView() {
   connect(unicodeFilters_, &UnicodeFilterPanel::changed, this, [this] { Unicode()->SetFilter(unicodeFilters_->Filter()); });
   connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::ShowDetails);
   connect(list, &QAbstractItemView::clicked, this, &MainWindow::OnListItemClick);
+  connect(list, &UnicodeList::keyedOnto, this, &MainWindow::OnListItemClick);
   list->SelectCodePoint(list->Rows().CodePointAt(0));
+}
+
+bool MainWindow::ShowInUnicodeView(char32_t codePoint) {
+  MakeUnicodeView();
+  UnicodeList* list = Unicode();
+  if (list->Rows().RowOf(codePoint) < 0) {
+    const std::span<const char32_t> assigned = AssignedCodePoints();
+    if (!std::binary_search(assigned.begin(), assigned.end(), codePoint)) return false;
+    const UnicodeFilter widened = Widened(list->Filter(), codePoint);
+    unicodeFilters_->SetFilter(widened);
+    list->SetFilter(widened);
+  }
+  if (!unicodeOpen_) tables_->setCurrentIndex(TablesPanel::kUnicodeTab);
+  return list->SelectCodePoint(codePoint);
 }
 
 void MainWindow::OpenUnicodeView() {
@@ -622,15 +650,6 @@ void MainWindow::OnListKeyDown(TableKind table, QKeyEvent* event) {
   if (search_->OnListKey(table, event) && copyOnSelectAction_->isChecked()) CopySelectedEntry();
 }
 
-void MainWindow::OnUnicodeListKey(const QKeyEvent* event) {
-  if (!copyOnSelectAction_->isChecked() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return;
-  // The list moves on the key after this filter: a row it moves to is copied then.
-  const std::optional<char32_t> before = Unicode()->SelectedCodePoint();
-  QTimer::singleShot(0, this, [this, before] {
-    if (unicodeOpen_ && Unicode()->SelectedCodePoint() != before) CopySelectedEntry();
-  });
-}
-
 void MainWindow::FocusFastSearch() {
   search_->FocusBox(state_.OpenedTable);
 }
@@ -665,7 +684,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (KeepsItsKeys(QApplication::focusWidget())) return QMainWindow::eventFilter(watched, event);
   // The Unicode view's page has no search box: its list and filters keep their keys.
   if (unicodeOpen_) {
-    if (watched == Unicode() && event->type() == QEvent::KeyPress) OnUnicodeListKey(static_cast<QKeyEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
   }
   const bool here = widget && widget->window() == this && !qobject_cast<QAbstractButton*>(widget) && !KeepsItsKeys(widget);

@@ -111,8 +111,10 @@ class MainWindow : public QMainWindow {
   QWidget* CreateOptionsPanel();
   void ShowOptionsFor(TableKind table);
   void MakeUnicodeView();
+  // Shows the code point in the Unicode view, its filters widened if they hide it; false for a
+  // code point the view does not hold (unassigned, private use, a surrogate).
+  bool ShowInUnicodeView(char32_t codePoint);
   void CopyUnicodeEntry();
-  void OnUnicodeListKey(const QKeyEvent* event);
   // Selects the row of CODE in the table's list and copies it, whatever Copy On Select says; with
   // no such row nothing ends up selected and the clipboard keeps what it held.
   void FastSearch(TableKind table, Code code);

@@ -51,6 +51,12 @@ bool UnicodeList::event(QEvent* event) {
   return handled;
 }
 
+void UnicodeList::keyPressEvent(QKeyEvent* event) {
+  const std::optional<char32_t> before = SelectedCodePoint();
+  QTreeView::keyPressEvent(event);
+  if (SelectedCodePoint() && SelectedCodePoint() != before) emit keyedOnto();
+}
+
 // Widths from the font, not from the rows: measuring the rows would name every character.
 void UnicodeList::FitColumns() {
   const QFontMetrics metrics = fontMetrics();

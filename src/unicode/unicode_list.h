@@ -25,8 +25,13 @@ class UnicodeList : public QTreeView {
   // Makes the code point's row current and selected and scrolls to it; false if it is not listed.
   bool SelectCodePoint(char32_t codePoint);
 
+ signals:
+  // A key moved the selection to another row.
+  void keyedOnto();
+
  protected:
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FitColumns();
