@@ -138,10 +138,12 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   findBar_->hide();
   findBar_->SetRowFilter([this](TableKind table, Code code) { return List(table)->Rows().RowOf(code) >= 0; });
   connect(findBar_, &FindBar::rowFound, this, &MainWindow::ShowFoundRow);
+  connect(findBar_, &FindBar::unicodeFound, this, &MainWindow::ShowFoundUnicode);
   connect(findBar_, &FindBar::settled, this, &MainWindow::SettleFoundRow);
   connect(findBar_, &FindBar::closed, this, [this] {
     SettleFoundRow();
-    if (IsTableKind(static_cast<int>(state_.OpenedTable))) List(state_.OpenedTable)->setFocus();
+    if (unicodeOpen_) Unicode()->setFocus();
+    else if (IsTableKind(static_cast<int>(state_.OpenedTable))) List(state_.OpenedTable)->setFocus();
   });
   column->addWidget(findBar_);
   auto* layout = new QHBoxLayout;
@@ -340,7 +342,10 @@ void MainWindow::MakeUnicodeView() {
   optionPages_->addWidget(unicodeFilters_);
   FitOptionsPanel(optionsPanel_);
   connect(unicodeFilters_, &UnicodeFilterPanel::changed, this, [this] { Unicode()->SetFilter(unicodeFilters_->Filter()); });
-  connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::ShowDetails);
+  connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!foundSequence_.empty() && Unicode()->SelectedCodePoint() != foundSequence_.front()) foundSequence_.clear();
+    ShowDetails();
+  });
   connect(list, &QAbstractItemView::clicked, this, &MainWindow::OnListItemClick);
   connect(list, &UnicodeList::keyedOnto, this, &MainWindow::OnListItemClick);
   list->SelectCodePoint(list->Rows().CodePointAt(0));
@@ -461,7 +466,19 @@ void MainWindow::CopyUnicodeEntry() {
   if (!selected) return;
   NoteCopiedRow();
   const QString form = copyForms_->UnicodeFormCaption();
-  const std::optional<std::string> text = CharFormText(copyForms_->UnicodeForm(), *selected);
+  const std::u32string chars = foundSequence_.empty() ? std::u32string(1, *selected) : foundSequence_;
+  // A sequence is its code points' texts one after the other, with a blank between the notations.
+  std::optional<std::string> text = std::string();
+  const bool character = copyForms_->UnicodeForm() == "character";
+  for (const char32_t c : chars) {
+    const std::optional<std::string> one = CharFormText(copyForms_->UnicodeForm(), c);
+    if (!one) {
+      text.reset();
+      break;
+    }
+    if (!character && !text->empty()) text->push_back(' ');
+    text->append(*one);
+  }
   if (!text || text->empty()) {
     statusBar()->showMessage(tr("Nothing copied: \"%1\" has nothing for this row.").arg(form));
     return;
@@ -613,6 +630,17 @@ void MainWindow::ShowFoundRow(TableKind table, Code code) {
   if (SelectCode(List(table), code)) foundRowUncopied_ = copiedRow_ != std::pair(table, code);
 }
 
+void MainWindow::ShowFoundUnicode(const std::u32string& chars) {
+  if (chars.empty()) return;
+  QWidget* typing = QApplication::focusWidget();
+  foundSequence_.clear();
+  const bool shown = ShowInUnicodeView(chars.front());
+  if (typing) typing->setFocus();
+  if (!shown) return;
+  if (chars.size() > 1) foundSequence_ = chars;
+  foundRowUncopied_ = copiedUnicode_ != chars;
+}
+
 void MainWindow::SettleFoundRow() {
   // Once per row: stepping onto the row copied last keeps what the user copied since.
   if (!foundRowUncopied_) return;
@@ -622,6 +650,14 @@ void MainWindow::SettleFoundRow() {
 
 void MainWindow::NoteCopiedRow() {
   foundRowUncopied_ = false;
+  copiedUnicode_.reset();
+  if (unicodeOpen_) {
+    copiedRow_.reset();
+    if (const std::optional<char32_t> selected = Unicode()->SelectedCodePoint()) {
+      copiedUnicode_ = foundSequence_.empty() ? std::u32string(1, *selected) : foundSequence_;
+    }
+    return;
+  }
   const TableList* list = IsTableKind(static_cast<int>(state_.OpenedTable)) ? List(state_.OpenedTable) : nullptr;
   copiedRow_.reset();
   if (list && list->SelectedRow() >= 0) copiedRow_ = std::pair(state_.OpenedTable, list->Rows().CodeAt(list->SelectedRow()));

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "services/app_state.h"
@@ -120,6 +121,9 @@ class MainWindow : public QMainWindow {
   void FastSearch(TableKind table, Code code);
   // Selects a row that find names on its own table, without copying it: the user is still typing.
   void ShowFoundRow(TableKind table, Code code);
+  // The same for a character or an emoji sequence beyond the tables, in the Unicode view; a
+  // sequence shows by its first code point and copies whole.
+  void ShowFoundUnicode(const std::u32string& chars);
   // The find has settled on its row (a step, or closed on it): Copy On Select copies it now, once.
   void SettleFoundRow();
   // A copy of the row on show was made, by whatever means: the find has nothing left to copy.
@@ -169,6 +173,8 @@ class MainWindow : public QMainWindow {
   bool shiftAlone_ = false;  // Shift is down and no other key was pressed since
   bool foundRowUncopied_ = false;  // find selected a row that no copy has taken since
   std::optional<std::pair<TableKind, Code>> copiedRow_;  // the row on show when the last copy was made
+  std::optional<std::u32string> copiedUnicode_;  // the same in the Unicode view
+  std::u32string foundSequence_;  // the sequence the find shows by its first code point, while it does
   UnicodeFilterPanel* unicodeFilters_ = nullptr;
   bool unicodeOpen_ = false;
   // The details pane waits for the table on show to be drawn: at start and after a table switch.

@@ -77,33 +77,39 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FindBar::Search() {
-  const std::vector<FoundRow> all = FindRows(field_->text().toStdString());
+  const std::string query = field_->text().toStdString();
+  const std::vector<FoundRow> all = FindRows(query);
   rows_.clear();
   for (const FoundRow& row : all) {
     if (!shown_ || shown_(row.table, row.code)) rows_.push_back(row);
   }
   hidden_ = static_cast<int>(all.size() - rows_.size());
-  current_ = rows_.empty() ? -1 : 0;
+  unicode_ = findUnicode_ && !query.empty() ? findUnicode_(query) : std::vector<std::u32string>();
+  current_ = Count() == 0 ? -1 : 0;
   ShowCount();
-  if (current_ >= 0) emit rowFound(rows_.front().table, rows_.front().code);
+  if (current_ >= 0) ShowCurrent();
 }
 
 void FindBar::Step(int delta) {
-  if (rows_.empty()) return;
-  const int count = static_cast<int>(rows_.size());
-  current_ = ((current_ + delta) % count + count) % count;
+  if (Count() == 0) return;
+  current_ = ((current_ + delta) % Count() + Count()) % Count();
   ShowCount();
-  const FoundRow& row = rows_[static_cast<std::size_t>(current_)];
-  emit rowFound(row.table, row.code);
+  ShowCurrent();
   emit settled();
 }
 
+void FindBar::ShowCurrent() {
+  const auto at = static_cast<std::size_t>(current_);
+  if (at < rows_.size()) emit rowFound(rows_[at].table, rows_[at].code);
+  else emit unicodeFound(unicode_[at - rows_.size()]);
+}
+
 void FindBar::ShowCount() {
-  previous_->setEnabled(rows_.size() > 1);
-  next_->setEnabled(rows_.size() > 1);
+  previous_->setEnabled(Count() > 1);
+  next_->setEnabled(Count() > 1);
   QString text;
   if (!field_->text().isEmpty()) {
-    text = rows_.empty() ? tr("No match") : tr("%1 of %2").arg(current_ + 1).arg(rows_.size());
+    text = Count() == 0 ? tr("No match") : tr("%1 of %2").arg(current_ + 1).arg(Count());
     // Matches the categories hide are worth a word: the user can show them.
     if (hidden_ > 0) text += tr(" (%n hidden by the categories)", nullptr, hidden_);
   }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/window_settings.h"
+#include "find/find_bar.h"
 #include "support/program_folder.h"
 #include "tables/tables_panel.h"
 #include "unicode/unicode_data.h"
@@ -140,6 +141,62 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     QVERIFY(!window_->UnicodeOpen());
     QCOMPARE(Status(), QStringLiteral("Nothing copied: U+E000 is not an assigned character."));
     QCOMPARE(Clipboard(), QStringLiteral("128"));
+  }
+
+  // The find's Unicode results come after the tables' rows; the finder here stands in for the real
+  // one (tests/unicode of the finder), so that the window's side is what is tested.
+  void findStepsOnToUnicodeResultsAndCopiesOnceSettled() {
+    window_->findChild<FindBar*>("fraFind")->SetUnicodeFinder([](std::string_view query) {
+      if (query == "em dash") return std::vector<std::u32string>{U"\u2E3A"};
+      if (query == "snowman") return std::vector<std::u32string>{U"\u2603", U"\u26C4"};
+      if (query == "technologist") return std::vector<std::u32string>{U"\U0001F469\u200D\U0001F4BB"};
+      return std::vector<std::u32string>{};
+    });
+    QLineEdit* field = window_->findChild<QLineEdit*>("txtFind");
+    QLabel* count = window_->findChild<QLabel*>("lblFindCount");
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(window_.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("em dash"));
+    QCOMPARE(count->text(), QStringLiteral("1 of 3"));
+    QVERIFY(!window_->UnicodeOpen());
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(count->text(), QStringLiteral("3 of 3"));
+    QVERIFY(window_->UnicodeOpen());
+    QCOMPARE(List()->SelectedCodePoint().value_or(0), U'\u2E3A');
+    QVERIFY(field->hasFocus());
+    QCOMPARE(Clipboard(), QStringLiteral("\u2E3A"));
+    // Back round to the first: the table again.
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(!window_->UnicodeOpen());
+    QCOMPARE(count->text(), QStringLiteral("1 of 3"));
+
+    // Typing only shows; closing the find settles on the row and copies it once.
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("snowman"));
+    QVERIFY(window_->UnicodeOpen());
+    QCOMPARE(List()->SelectedCodePoint().value_or(0), U'\u2603');
+    QCOMPARE(Clipboard(), QStringLiteral("kept"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(Clipboard(), QStringLiteral("☃"));
+    QVERIFY(List()->hasFocus());
+
+    // A sequence shows by its first code point and copies whole, in the notations one by one.
+    QTest::keyClick(window_.get(), Qt::Key_F, Qt::ControlModifier);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("technologist"));
+    QCOMPARE(List()->SelectedCodePoint().value_or(0), U'\U0001F469');
+    QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QStringLiteral("WOMAN"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(Clipboard(), QStringLiteral("\U0001F469\u200D\U0001F4BB"));
+    QComboBox* forms = Combo("cmbCopyUnicode");
+    forms->setCurrentIndex(forms->findData(QStringLiteral("unicode")));
+    window_->findChild<QAction*>("tbCopyLine")->trigger();
+    QCOMPARE(Clipboard(), QStringLiteral("U+1F469 U+200D U+1F4BB"));
+    // Moved off it, the row is one code point again.
+    StepOnto(0x1F46A);
+    QCOMPARE(Clipboard(), QStringLiteral("U+1F46A"));
   }
 
   void theViewOpenAtShutdownComesBack() {
