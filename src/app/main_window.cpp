@@ -34,11 +34,14 @@
 #include "app/startup.h"
 #include "app/tray.h"
 #include "app/window_settings.h"
+#include "base/hex_digits.h"
+#include "chars/char_forms.h"
 #include "convert/number_conversion_window.h"
 #include "details/details_pane.h"
 #include "export/export_table_dialog.h"
 #include "find/find_bar.h"
 #include "inspect/inspector_window.h"
+#include "lookup/clipboard.h"
 #include "lookup/copy_entry.h"
 #include "lookup/copy_form_bar.h"
 #include "lookup/copy_forms.h"
@@ -56,11 +59,8 @@
 #include "tables/category_panel.h"
 #include "tables/table_list.h"
 #include "tables/tables_panel.h"
-#include "chars/char_forms.h"
-#include "lookup/clipboard.h"
-#include "unicode/unicode_filter_panel.h"
-#include "base/hex_digits.h"
 #include "unicode/unicode_data.h"
+#include "unicode/unicode_filter_panel.h"
 #include "unicode/unicode_list.h"
 #include "unicode/unicode_model.h"
 
@@ -719,9 +719,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // at each: a field's Ctrl (of Ctrl+A, Ctrl+V) reached the window and moved the focus.
   if (KeepsItsKeys(QApplication::focusWidget())) return QMainWindow::eventFilter(watched, event);
   // The Unicode view's page has no search box: its list and filters keep their keys.
-  if (unicodeOpen_) {
-    return QMainWindow::eventFilter(watched, event);
-  }
+  if (unicodeOpen_) return QMainWindow::eventFilter(watched, event);
   const bool here = widget && widget->window() == this && !qobject_cast<QAbstractButton*>(widget) && !KeepsItsKeys(widget);
   if (event->type() == QEvent::KeyRelease) {
     // Shift is also the first half of Shift+Tab: moving the focus on its press would send every
