@@ -341,7 +341,11 @@ void MainWindow::MakeUnicodeView() {
   unicodeFilters_ = new UnicodeFilterPanel(optionPages_);
   optionPages_->addWidget(unicodeFilters_);
   FitOptionsPanel(optionsPanel_);
-  connect(unicodeFilters_, &UnicodeFilterPanel::changed, this, [this] { Unicode()->SetFilter(unicodeFilters_->Filter()); });
+  connect(unicodeFilters_, &UnicodeFilterPanel::changed, this, [this] {
+    Unicode()->SetFilter(unicodeFilters_->Filter());
+    // An emptied list drops its selection without a word: the pane must not go on showing it.
+    ShowDetails();
+  });
   connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!foundSequence_.empty() && Unicode()->SelectedCodePoint() != foundSequence_.front()) foundSequence_.clear();
     ShowDetails();

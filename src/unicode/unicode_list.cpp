@@ -27,7 +27,9 @@ void UnicodeList::SetFilter(const UnicodeFilter& filter) {
   filter_ = filter;
   rows_->SetCodePoints(FilteredCodePoints(filter_));
   if (selected && SelectCodePoint(*selected)) return;
-  scrollToTop();
+  // A reset says nothing of the selection it dropped: the first row takes its place, and the keys
+  // start from the top.
+  if (rows_->rowCount() > 0) SelectCodePoint(rows_->CodePointAt(0));
 }
 
 std::optional<char32_t> UnicodeList::SelectedCodePoint() const {

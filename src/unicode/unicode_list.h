@@ -19,7 +19,8 @@ class UnicodeList : public QTreeView {
 
   UnicodeModel& Rows() const { return *rows_; }
   const UnicodeFilter& Filter() const { return filter_; }
-  // Lists what the filter admits; the selected code point stays selected if it still is listed.
+  // Lists what the filter admits; the selected code point stays selected if it still is listed,
+  // else the first row is.
   void SetFilter(const UnicodeFilter& filter);
   std::optional<char32_t> SelectedCodePoint() const;
   // Makes the code point's row current and selected and scrolls to it; false if it is not listed.

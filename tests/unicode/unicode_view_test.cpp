@@ -87,10 +87,14 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     const auto inArrows = std::count_if(all.begin(), all.end(), [](char32_t c) { return c >= 0x2190 && c <= 0x21FF; });
     QCOMPARE(List()->Rows().rowCount(), static_cast<int>(inArrows));
     QCOMPARE(List()->Rows().CodePointAt(0), U'\u2190');
+    // The row selected before is not listed now: the first row is, and the pane shows it.
+    QCOMPARE(List()->SelectedCodePoint().value_or(0), U'\u2190');
+    QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QStringLiteral("LEFTWARDS ARROW"));
 
     blocks->setCurrentIndex(0);
     window_->findChild<QPushButton*>("cmdUnicodeDeselectAll")->click();
     QCOMPARE(List()->Rows().rowCount(), 0);
+    QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->isVisible(), false);
     window_->findChild<QCheckBox*>("chkUnicodeEmoji")->setChecked(true);
     QVERIFY(List()->Rows().rowCount() > 1000);
     for (int row = 0; row < List()->Rows().rowCount(); row += 97) QVERIFY(IsEmoji(List()->Rows().CodePointAt(row)));
