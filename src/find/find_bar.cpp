@@ -7,6 +7,11 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
+#include <optional>
+
+#include "tables/ansi.h"
+
 namespace glyphwell {
 
 FindBar::FindBar(QWidget* parent) : QWidget(parent) {
@@ -64,7 +69,13 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == field_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      Step(key->modifiers() & Qt::ShiftModifier ? -1 : 1);
+      // The match on show is the one the user sees and means: Enter takes it first, then steps on.
+      if (!(key->modifiers() & Qt::ShiftModifier) && current_ >= 0 && !currentSettled_) {
+        currentSettled_ = true;
+        emit settled();
+      } else {
+        Step(key->modifiers() & Qt::ShiftModifier ? -1 : 1);
+      }
       return true;
     }
     if (key->key() == Qt::Key_Escape) {
@@ -85,7 +96,15 @@ void FindBar::Search() {
   }
   hidden_ = static_cast<int>(all.size() - rows_.size());
   unicode_ = findUnicode_ && !query.empty() ? findUnicode_(query) : std::vector<std::u32string>();
+  // A character of the code page that the tables found already is not counted twice.
+  std::erase_if(unicode_, [&all](const std::u32string& chars) {
+    const std::optional<unsigned char> byte = chars.size() == 1 ? AnsiFromCodePoint(chars.front()) : std::nullopt;
+    return byte && std::any_of(all.begin(), all.end(), [&](const FoundRow& row) {
+             return row.table != TableKind::VirtualKey && row.code == *byte;
+           });
+  });
   current_ = Count() == 0 ? -1 : 0;
+  currentSettled_ = false;
   ShowCount();
   if (current_ >= 0) ShowCurrent();
 }
@@ -93,6 +112,7 @@ void FindBar::Search() {
 void FindBar::Step(int delta) {
   if (Count() == 0) return;
   current_ = ((current_ + delta) % Count() + Count()) % Count();
+  currentSettled_ = true;
   ShowCount();
   ShowCurrent();
   emit settled();

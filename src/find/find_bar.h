@@ -17,10 +17,10 @@ namespace glyphwell {
 
 // Find across the three tables by the character, words of a name or any notation of a code, and
 // after their rows across all of Unicode (characters and emoji sequences, as the Unicode finder
-// ranks them). It says how many match and which one is on show; Enter goes to the next, Shift+Enter back,
-// Escape closes it. Keys typed here stay here. While the user types, the first match is only
-// shown (rowFound); a row the user steps to is settled on (settled), and so is the row the find
-// is closed on (closed).
+// ranks them). It says how many match and which one is on show; Enter takes the match on show, and
+// once it is taken goes to the next; Shift+Enter goes back, Escape closes it. Keys typed here stay
+// here. While the user types, the first match is only shown (rowFound); the match Enter takes or a
+// step reaches is settled on (settled), and so is the one the find is closed on (closed).
 class FindBar : public QWidget {
   Q_OBJECT
 
@@ -60,6 +60,7 @@ class FindBar : public QWidget {
   std::vector<FoundRow> rows_;
   std::vector<std::u32string> unicode_;  // after the rows
   int current_ = -1;
+  bool currentSettled_ = false;  // Enter or a step has taken the match on show
   int hidden_ = 0;  // matches in rows the categories hide
 };
 

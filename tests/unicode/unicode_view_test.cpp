@@ -151,7 +151,8 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
   // one (tests/unicode of the finder), so that the window's side is what is tested.
   void findStepsOnToUnicodeResultsAndCopiesOnceSettled() {
     window_->findChild<FindBar*>("fraFind")->SetUnicodeFinder([](std::string_view query) {
-      if (query == "em dash") return std::vector<std::u32string>{U"\u2E3A"};
+      // The em dash is row 151 of the tables: the find counts it once.
+      if (query == "em dash") return std::vector<std::u32string>{U"\u2014", U"\u2E3A"};
       if (query == "snowman") return std::vector<std::u32string>{U"\u2603", U"\u26C4"};
       if (query == "technologist") return std::vector<std::u32string>{U"\U0001F469\u200D\U0001F4BB"};
       return std::vector<std::u32string>{};
@@ -163,6 +164,7 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     QTest::keyClicks(field, QStringLiteral("em dash"));
     QCOMPARE(count->text(), QStringLiteral("1 of 3"));
     QVERIFY(!window_->UnicodeOpen());
+    QTest::keyClick(field, Qt::Key_Return);
     QTest::keyClick(field, Qt::Key_Return);
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(count->text(), QStringLiteral("3 of 3"));
