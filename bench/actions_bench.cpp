@@ -34,6 +34,7 @@
 #include "tables/table_list.h"
 #include "support/controls.h"
 #include "support/fake_services.h"
+#include "unicode/unicode_list.h"
 
 namespace {
 
@@ -264,6 +265,29 @@ void BM_TableSwitch(benchmark::State& state) {
   CheckNoMessage(state);
 }
 
+// One PageDown in the Unicode view, from a row in the CJK ideographs: the rows it brings on screen
+// are named as they are drawn.
+void BM_UnicodePageDown(benchmark::State& state) {
+  Window().Tables().setCurrentIndex(TablesPanel::kUnicodeTab);
+  Settle();
+  UnicodeList* list = Window().Unicode();
+  list->setFocus();
+  char32_t from = 0x4E00;
+  for (auto _ : state) {
+    state.PauseTiming();
+    list->SelectCodePoint(from);
+    Settle();
+    state.ResumeTiming();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(list, &press);
+    Settle();
+    from = list->SelectedCodePoint().value_or(0x4E00);
+  }
+  Window().Tables().setCurrentIndex(0);
+  Settle();
+  CheckNoMessage(state);
+}
+
 void Medians(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime();
 }
@@ -282,6 +306,7 @@ BENCHMARK(BM_ExportHtml)->DenseRange(0, 2)->Apply(Medians);
 BENCHMARK(BM_SaveSettings)->Apply(Medians);
 BENCHMARK(BM_LoadSettings)->Apply(Medians);
 BENCHMARK(BM_TableSwitch)->DenseRange(1, 3)->Apply(Medians);
+BENCHMARK(BM_UnicodePageDown)->Apply(Medians);
 
 // Google Benchmark's table, then each action's median against the goal of one 120 Hz frame.
 class GoalReporter : public benchmark::ConsoleReporter {

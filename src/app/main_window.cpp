@@ -34,11 +34,14 @@
 #include "app/startup.h"
 #include "app/tray.h"
 #include "app/window_settings.h"
+#include "base/hex_digits.h"
+#include "chars/char_forms.h"
 #include "convert/number_conversion_window.h"
 #include "details/details_pane.h"
 #include "export/export_table_dialog.h"
 #include "find/find_bar.h"
 #include "inspect/inspector_window.h"
+#include "lookup/clipboard.h"
 #include "lookup/copy_entry.h"
 #include "lookup/copy_form_bar.h"
 #include "lookup/copy_forms.h"
@@ -56,6 +59,10 @@
 #include "tables/category_panel.h"
 #include "tables/table_list.h"
 #include "tables/tables_panel.h"
+#include "unicode/unicode_data.h"
+#include "unicode/unicode_filter_panel.h"
+#include "unicode/unicode_list.h"
+#include "unicode/unicode_model.h"
 
 namespace glyphwell {
 
@@ -131,10 +138,12 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   findBar_->hide();
   findBar_->SetRowFilter([this](TableKind table, Code code) { return List(table)->Rows().RowOf(code) >= 0; });
   connect(findBar_, &FindBar::rowFound, this, &MainWindow::ShowFoundRow);
+  connect(findBar_, &FindBar::unicodeFound, this, &MainWindow::ShowFoundUnicode);
   connect(findBar_, &FindBar::settled, this, &MainWindow::SettleFoundRow);
   connect(findBar_, &FindBar::closed, this, [this] {
     SettleFoundRow();
-    if (IsTableKind(static_cast<int>(state_.OpenedTable))) List(state_.OpenedTable)->setFocus();
+    if (unicodeOpen_) Unicode()->setFocus();
+    else if (IsTableKind(static_cast<int>(state_.OpenedTable))) List(state_.OpenedTable)->setFocus();
   });
   column->addWidget(findBar_);
   auto* layout = new QHBoxLayout;
@@ -153,6 +162,17 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     if (state_.OpenedTable != TableKind::Ascii && state_.OpenedTable != TableKind::Html) return;
     search_->CancelDelayedSearch();
     FastSearch(state_.OpenedTable, code);
+  });
+  // A character the tables lack is looked up in the Unicode view, and copied as a table row would be.
+  connect(search_, &SearchPanel::characterBeyondTables, this, [this](char32_t codePoint) {
+    search_->CancelDelayedSearch();
+    if (ShowInUnicodeView(codePoint)) {
+      CopySelectedEntry();
+      return;
+    }
+    // As for a character no row holds: nothing stays selected, so nothing is taken for the find.
+    if (!unicodeOpen_) SelectCode(List(state_.OpenedTable), -1);
+    statusBar()->showMessage(tr("Nothing copied: U+%1 is not an assigned character.").arg(QString::fromStdString(UpperHex(codePoint, 4))));
   });
   connect(search_, &SearchPanel::keySearched, this, [this](Code code) { FastSearch(TableKind::VirtualKey, code); });
   connect(search_, &SearchPanel::delayedSearch, this, &MainWindow::FastSearch);
@@ -303,12 +323,72 @@ void MainWindow::SetMinimizeToTray(bool on) { minimizeToTrayAction_->setChecked(
 bool MainWindow::CopyOnSelect() const { return copyOnSelectAction_->isChecked(); }
 
 void MainWindow::SelectTable() {
+  if (tables_->currentIndex() == TablesPanel::kUnicodeTab) {
+    OpenUnicodeView();
+    return;
+  }
+  unicodeOpen_ = false;
   const int index = tables_->currentIndex() + 1;
   state_.OpenedTable = static_cast<TableKind>(index);
   ShowOpenedTable();
 }
 
+UnicodeList* MainWindow::Unicode() const { return tables_->Unicode(); }
+
+void MainWindow::MakeUnicodeView() {
+  if (Unicode()) return;
+  UnicodeList* list = tables_->MakeUnicode();
+  unicodeFilters_ = new UnicodeFilterPanel(optionPages_);
+  optionPages_->addWidget(unicodeFilters_);
+  FitOptionsPanel(optionsPanel_);
+  connect(unicodeFilters_, &UnicodeFilterPanel::changed, this, [this] {
+    Unicode()->SetFilter(unicodeFilters_->Filter());
+    // An emptied list drops its selection without a word: the pane must not go on showing it.
+    ShowDetails();
+  });
+  connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!foundSequence_.empty() && Unicode()->SelectedCodePoint() != foundSequence_.front()) foundSequence_.clear();
+    ShowDetails();
+  });
+  connect(list, &QAbstractItemView::clicked, this, &MainWindow::OnListItemClick);
+  connect(list, &UnicodeList::keyedOnto, this, &MainWindow::OnListItemClick);
+  list->SelectCodePoint(list->Rows().CodePointAt(0));
+}
+
+bool MainWindow::ShowInUnicodeView(char32_t codePoint) {
+  MakeUnicodeView();
+  UnicodeList* list = Unicode();
+  if (list->Rows().RowOf(codePoint) < 0) {
+    const std::span<const char32_t> assigned = AssignedCodePoints();
+    if (!std::binary_search(assigned.begin(), assigned.end(), codePoint)) return false;
+    const UnicodeFilter widened = Widened(list->Filter(), codePoint);
+    unicodeFilters_->SetFilter(widened);
+    list->SetFilter(widened);
+  }
+  if (!unicodeOpen_) tables_->setCurrentIndex(TablesPanel::kUnicodeTab);
+  return list->SelectCodePoint(codePoint);
+}
+
+void MainWindow::OpenUnicodeView() {
+  MakeUnicodeView();
+  unicodeOpen_ = true;
+  if (tables_->currentIndex() != TablesPanel::kUnicodeTab) {
+    const QSignalBlocker blocker(tables_);
+    tables_->setCurrentIndex(TablesPanel::kUnicodeTab);
+  }
+  Unicode()->setFocus();
+  optionPages_->setCurrentWidget(unicodeFilters_);
+  copyForms_->ShowUnicodeForms();
+  // No table is drawn first here: the pane shows the view's row at once.
+  detailsAwaitPaint_ = false;
+  if (details_) ShowDetails();
+}
+
 void MainWindow::ShowOpenedTable() {
+  if (unicodeOpen_) {
+    OpenUnicodeView();
+    return;
+  }
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
   // Code as well as the user may change the table; keep the tab strip in step without re-entering.
@@ -385,7 +465,38 @@ void MainWindow::changeEvent(QEvent* event) {
   });
 }
 
+void MainWindow::CopyUnicodeEntry() {
+  const std::optional<char32_t> selected = Unicode()->SelectedCodePoint();
+  if (!selected) return;
+  NoteCopiedRow();
+  const QString form = copyForms_->UnicodeFormCaption();
+  const std::u32string chars = foundSequence_.empty() ? std::u32string(1, *selected) : foundSequence_;
+  // A sequence is its code points' texts one after the other, with a blank between the notations.
+  std::optional<std::string> text = std::string();
+  const bool character = copyForms_->UnicodeForm() == "character";
+  for (const char32_t c : chars) {
+    const std::optional<std::string> one = CharFormText(copyForms_->UnicodeForm(), c);
+    if (!one) {
+      text.reset();
+      break;
+    }
+    if (!character && !text->empty()) text->push_back(' ');
+    text->append(*one);
+  }
+  if (!text || text->empty()) {
+    statusBar()->showMessage(tr("Nothing copied: \"%1\" has nothing for this row.").arg(form));
+    return;
+  }
+  const QString unicode = QString::fromStdString(*text);
+  SetClipboardUnicodeText(state_.Services, unicode);
+  statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(unicode)));
+}
+
 void MainWindow::CopySelectedEntry() {
+  if (unicodeOpen_) {
+    CopyUnicodeEntry();
+    return;
+  }
   const int opened = static_cast<int>(state_.OpenedTable);
   if (!IsTableKind(opened)) return;
   NoteCopiedRow();
@@ -461,6 +572,10 @@ void MainWindow::CreateDetailsDock() {
 void MainWindow::ShowDetails() {
   // The list is drawn first, at start and after a switch, and the pane follows at once (see eventFilter).
   if (detailsAwaitPaint_) return;
+  if (unicodeOpen_) {
+    details_->ShowCodePoint(Unicode()->SelectedCodePoint());
+    return;
+  }
   const TableKind table = state_.OpenedTable;
   if (!IsTableKind(static_cast<int>(table))) return;
   const TableList* list = List(table);
@@ -513,11 +628,22 @@ void MainWindow::SetDetailsPlacement(const DetailsPlace& place) {
 void MainWindow::ShowFoundRow(TableKind table, Code code) {
   // Showing another table gives its list the focus; the user is still typing in the find field.
   QWidget* typing = QApplication::focusWidget();
-  if (state_.OpenedTable != table) tables_->setCurrentIndex(static_cast<int>(table) - 1);
+  if (unicodeOpen_ || state_.OpenedTable != table) tables_->setCurrentIndex(static_cast<int>(table) - 1);
   if (typing) typing->setFocus();
   // Every match on the way to the one meant is only shown: copying each would leave the user's
   // clipboard holding whatever the last keystroke happened to find.
   if (SelectCode(List(table), code)) foundRowUncopied_ = copiedRow_ != std::pair(table, code);
+}
+
+void MainWindow::ShowFoundUnicode(const std::u32string& chars) {
+  if (chars.empty()) return;
+  QWidget* typing = QApplication::focusWidget();
+  foundSequence_.clear();
+  const bool shown = ShowInUnicodeView(chars.front());
+  if (typing) typing->setFocus();
+  if (!shown) return;
+  if (chars.size() > 1) foundSequence_ = chars;
+  foundRowUncopied_ = copiedUnicode_ != chars;
 }
 
 void MainWindow::SettleFoundRow() {
@@ -529,6 +655,14 @@ void MainWindow::SettleFoundRow() {
 
 void MainWindow::NoteCopiedRow() {
   foundRowUncopied_ = false;
+  copiedUnicode_.reset();
+  if (unicodeOpen_) {
+    copiedRow_.reset();
+    if (const std::optional<char32_t> selected = Unicode()->SelectedCodePoint()) {
+      copiedUnicode_ = foundSequence_.empty() ? std::u32string(1, *selected) : foundSequence_;
+    }
+    return;
+  }
   const TableList* list = IsTableKind(static_cast<int>(state_.OpenedTable)) ? List(state_.OpenedTable) : nullptr;
   copiedRow_.reset();
   if (list && list->SelectedRow() >= 0) copiedRow_ = std::pair(state_.OpenedTable, list->Rows().CodeAt(list->SelectedRow()));
@@ -589,6 +723,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A key the focused widget leaves unused travels up to its parents, and this filter sees it again
   // at each: a field's Ctrl (of Ctrl+A, Ctrl+V) reached the window and moved the focus.
   if (KeepsItsKeys(QApplication::focusWidget())) return QMainWindow::eventFilter(watched, event);
+  // The Unicode view's page has no search box: its list and filters keep their keys.
+  if (unicodeOpen_) return QMainWindow::eventFilter(watched, event);
   const bool here = widget && widget->window() == this && !qobject_cast<QAbstractButton*>(widget) && !KeepsItsKeys(widget);
   if (event->type() == QEvent::KeyRelease) {
     // Shift is also the first half of Shift+Tab: moving the focus on its press would send every

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "services/app_state.h"
@@ -29,6 +30,8 @@ class NumberConversionWindow;
 class SearchPanel;
 class TableList;
 class TablesPanel;
+class UnicodeFilterPanel;
+class UnicodeList;
 
 // The main window: the three tables on a tab strip, their categories and searches beside them,
 // the copy forms on the toolbar. It wires events to the procedures that own them.
@@ -64,6 +67,11 @@ class MainWindow : public QMainWindow {
 
   void SelectTable();
   void ShowOpenedTable();
+  // The Unicode view, the tab beside the tables: its list and filters are made when first shown.
+  // OpenedTable keeps the table last open meanwhile, for the settings and the export.
+  bool UnicodeOpen() const { return unicodeOpen_; }
+  void OpenUnicodeView();
+  UnicodeList* Unicode() const;  // nullptr until the view was first shown
   void SetCopyOnSelect(bool on);  // the menu's check mark and the autocopy button's picture
   void SetCharacterCategories(int state);
   void SetKeyCategories(int state);
@@ -103,11 +111,19 @@ class MainWindow : public QMainWindow {
   void CreateToolbar();
   QWidget* CreateOptionsPanel();
   void ShowOptionsFor(TableKind table);
+  void MakeUnicodeView();
+  // Shows the code point in the Unicode view, its filters widened if they hide it; false for a
+  // code point the view does not hold (unassigned, private use, a surrogate).
+  bool ShowInUnicodeView(char32_t codePoint);
+  void CopyUnicodeEntry();
   // Selects the row of CODE in the table's list and copies it, whatever Copy On Select says; with
   // no such row nothing ends up selected and the clipboard keeps what it held.
   void FastSearch(TableKind table, Code code);
   // Selects a row that find names on its own table, without copying it: the user is still typing.
   void ShowFoundRow(TableKind table, Code code);
+  // The same for a character or an emoji sequence beyond the tables, in the Unicode view; a
+  // sequence shows by its first code point and copies whole.
+  void ShowFoundUnicode(const std::u32string& chars);
   // The find has settled on its row (a step, or closed on it): Copy On Select copies it now, once.
   void SettleFoundRow();
   // A copy of the row on show was made, by whatever means: the find has nothing left to copy.
@@ -157,6 +173,10 @@ class MainWindow : public QMainWindow {
   bool shiftAlone_ = false;  // Shift is down and no other key was pressed since
   bool foundRowUncopied_ = false;  // find selected a row that no copy has taken since
   std::optional<std::pair<TableKind, Code>> copiedRow_;  // the row on show when the last copy was made
+  std::optional<std::u32string> copiedUnicode_;  // the same in the Unicode view
+  std::u32string foundSequence_;  // the sequence the find shows by its first code point, while it does
+  UnicodeFilterPanel* unicodeFilters_ = nullptr;
+  bool unicodeOpen_ = false;
   // The details pane waits for the table on show to be drawn: at start and after a table switch.
   bool detailsAwaitPaint_ = true;
 };

@@ -15,10 +15,19 @@
 #include "tables/category_panel.h"
 #include "tables/table_list.h"
 #include "tables/tables_panel.h"
+#include "unicode/unicode_list.h"
 
 namespace glyphwell {
 
 namespace {
+
+// [Extras]: the view open at shutdown ("unicode", else the table of OpenedTable), and the Unicode
+// view's copy form and selected code point (hexadecimal).
+const QLatin1String kOpenedView("OpenedView");
+const QLatin1String kUnicodeForm("UnicodeForm");
+const QLatin1String kUnicodeSelected("UnicodeSelected");
+const QLatin1String kUnicodeView("unicode");
+const QLatin1String kTablesView("tables");
 
 
 struct NamedFormKey {
@@ -81,6 +90,16 @@ void LoadSettings(MainWindow& window, const StoredSettings& stored) {
     if (!key.isEmpty()) window.CopyForms().SetNamedForm(named.table, key.toStdString());
   }
   window.Tables().SetListFont(StoredTableFont(stored));
+  if (const QString form = stored.Value(settings_keys::kExtras, kUnicodeForm).trimmed(); !form.isEmpty()) {
+    window.CopyForms().SetUnicodeForm(form.toStdString());
+  }
+  // The Unicode data is read at start only when the view opens with it.
+  if (stored.Value(settings_keys::kExtras, kOpenedView).trimmed().compare(kUnicodeView, Qt::CaseInsensitive) == 0) {
+    window.OpenUnicodeView();
+    bool ok = false;
+    const uint selected = stored.Value(settings_keys::kExtras, kUnicodeSelected).trimmed().toUInt(&ok, 16);
+    if (ok) window.Unicode()->SelectCodePoint(static_cast<char32_t>(selected));
+  }
 
   // A box state the box cannot take keeps the box as it was; say so once rather than per box.
   if (unreadable) state.Services.ShowMessage(QStringLiteral("Error while loading settings!"), MessageIcon::Critical);
@@ -129,6 +148,13 @@ std::vector<SettingEntry> SettingsToSave(MainWindow& window) {
   entries.push_back(Entry(settings_keys::kExtras, settings_keys::kDetailsShown, details.shown ? QStringLiteral("1") : QStringLiteral("0")));
   entries.push_back(Entry(settings_keys::kExtras, settings_keys::kDetailsArea, details.area));
   entries.push_back(Entry(settings_keys::kExtras, settings_keys::kDetailsFloating, details.floating ? QStringLiteral("1") : QStringLiteral("0")));
+  entries.push_back(Entry(settings_keys::kExtras, kOpenedView, window.UnicodeOpen() ? QString(kUnicodeView) : QString(kTablesView)));
+  if (window.Unicode()) {
+    entries.push_back(Entry(settings_keys::kExtras, kUnicodeForm, QString::fromStdString(window.CopyForms().UnicodeForm())));
+    if (const std::optional<char32_t> selected = window.Unicode()->SelectedCodePoint()) {
+      entries.push_back(Entry(settings_keys::kExtras, kUnicodeSelected, QString::number(static_cast<uint>(*selected), 16).toUpper()));
+    }
+  }
   // A named form goes in; one chosen no longer is cleared; a file that never had one gets no key.
   for (const NamedFormKey& named : kNamedFormKeys) {
     const QString key = named.key;

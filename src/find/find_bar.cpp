@@ -7,6 +7,11 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
+#include <optional>
+
+#include "tables/ansi.h"
+
 namespace glyphwell {
 
 FindBar::FindBar(QWidget* parent) : QWidget(parent) {
@@ -64,7 +69,13 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
   if (watched == field_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      Step(key->modifiers() & Qt::ShiftModifier ? -1 : 1);
+      // The match on show is the one the user sees and means: Enter takes it first, then steps on.
+      if (!(key->modifiers() & Qt::ShiftModifier) && current_ >= 0 && !currentSettled_) {
+        currentSettled_ = true;
+        emit settled();
+      } else {
+        Step(key->modifiers() & Qt::ShiftModifier ? -1 : 1);
+      }
       return true;
     }
     if (key->key() == Qt::Key_Escape) {
@@ -77,33 +88,48 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FindBar::Search() {
-  const std::vector<FoundRow> all = FindRows(field_->text().toStdString());
+  const std::string query = field_->text().toStdString();
+  const std::vector<FoundRow> all = FindRows(query);
   rows_.clear();
   for (const FoundRow& row : all) {
     if (!shown_ || shown_(row.table, row.code)) rows_.push_back(row);
   }
   hidden_ = static_cast<int>(all.size() - rows_.size());
-  current_ = rows_.empty() ? -1 : 0;
+  unicode_ = findUnicode_ && !query.empty() ? findUnicode_(query) : std::vector<std::u32string>();
+  // A character of the code page that the tables found already is not counted twice.
+  std::erase_if(unicode_, [&all](const std::u32string& chars) {
+    const std::optional<unsigned char> byte = chars.size() == 1 ? AnsiFromCodePoint(chars.front()) : std::nullopt;
+    return byte && std::any_of(all.begin(), all.end(), [&](const FoundRow& row) {
+             return row.table != TableKind::VirtualKey && row.code == *byte;
+           });
+  });
+  current_ = Count() == 0 ? -1 : 0;
+  currentSettled_ = false;
   ShowCount();
-  if (current_ >= 0) emit rowFound(rows_.front().table, rows_.front().code);
+  if (current_ >= 0) ShowCurrent();
 }
 
 void FindBar::Step(int delta) {
-  if (rows_.empty()) return;
-  const int count = static_cast<int>(rows_.size());
-  current_ = ((current_ + delta) % count + count) % count;
+  if (Count() == 0) return;
+  current_ = ((current_ + delta) % Count() + Count()) % Count();
+  currentSettled_ = true;
   ShowCount();
-  const FoundRow& row = rows_[static_cast<std::size_t>(current_)];
-  emit rowFound(row.table, row.code);
+  ShowCurrent();
   emit settled();
 }
 
+void FindBar::ShowCurrent() {
+  const auto at = static_cast<std::size_t>(current_);
+  if (at < rows_.size()) emit rowFound(rows_[at].table, rows_[at].code);
+  else emit unicodeFound(unicode_[at - rows_.size()]);
+}
+
 void FindBar::ShowCount() {
-  previous_->setEnabled(rows_.size() > 1);
-  next_->setEnabled(rows_.size() > 1);
+  previous_->setEnabled(Count() > 1);
+  next_->setEnabled(Count() > 1);
   QString text;
   if (!field_->text().isEmpty()) {
-    text = rows_.empty() ? tr("No match") : tr("%1 of %2").arg(current_ + 1).arg(rows_.size());
+    text = Count() == 0 ? tr("No match") : tr("%1 of %2").arg(current_ + 1).arg(Count());
     // Matches the categories hide are worth a word: the user can show them.
     if (hidden_ > 0) text += tr(" (%n hidden by the categories)", nullptr, hidden_);
   }

@@ -47,8 +47,35 @@ CopyFormBar::CopyFormBar(int formWidth, QWidget* parent) : QWidget(parent) {
     frames_[index] = frame;
     boxes_[index] = box;
   }
+  {
+    auto* frame = new QFrame(this);
+    frame->setObjectName("fraCopyUnicode");
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(tr("Copy:"), frame);
+    unicodeBox_ = new QComboBox(frame);
+    unicodeBox_->setObjectName("cmbCopyUnicode");
+    unicodeBox_->setMinimumWidth(formWidth);
+    unicodeBox_->setAccessibleName(tr("Unicode copy form"));
+    label->setBuddy(unicodeBox_);
+    layout->addWidget(label);
+    layout->addWidget(unicodeBox_);
+    holderLayout->addWidget(frame);
+    frames_[3] = frame;
+    const auto add = [this](const CharForm& form) {
+      unicodeBox_->addItem(QString::fromUtf8(form.caption.data(), static_cast<qsizetype>(form.caption.size())),
+                           QString::fromUtf8(form.key.data(), static_cast<qsizetype>(form.key.size())));
+    };
+    for (const CharForm& form : CharForms()) {
+      if (form.key == "character") add(form);
+    }
+    for (const CharForm& form : CharForms()) {
+      if (form.key != "character") add(form);
+    }
+  }
   frames_[1]->hide();
   frames_[2]->hide();
+  frames_[3]->hide();
   for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
     QComboBox* box = Box(table);
     for (std::string_view form : CopyFormNames(table)) {
@@ -98,5 +125,19 @@ void CopyFormBar::ShowFor(TableKind table) {
   }
   frames_[static_cast<std::size_t>(table) - 1]->show();
 }
+
+void CopyFormBar::ShowUnicodeForms() {
+  for (std::size_t index = 0; index + 1 < frames_.size(); ++index) frames_[index]->hide();
+  frames_.back()->show();
+}
+
+std::string CopyFormBar::UnicodeForm() const { return unicodeBox_->currentData().toString().toStdString(); }
+
+void CopyFormBar::SetUnicodeForm(std::string_view key) {
+  const int index = unicodeBox_->findData(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  if (index >= 0) unicodeBox_->setCurrentIndex(index);
+}
+
+QString CopyFormBar::UnicodeFormCaption() const { return unicodeBox_->currentText(); }
 
 }  // namespace glyphwell

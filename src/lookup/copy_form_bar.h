@@ -35,13 +35,20 @@ class CopyFormBar : public QWidget {
   QString FormCaption(TableKind table) const;  // the chosen form as the list shows it
   void ShowFor(TableKind table);
 
+  // The Unicode view's frame, whose list holds the named forms alone, the character first.
+  void ShowUnicodeForms();
+  std::string UnicodeForm() const;  // its key
+  void SetUnicodeForm(std::string_view key);  // an unknown key changes nothing
+  QString UnicodeFormCaption() const;
+
  private:
   QComboBox* Box(TableKind table) const;
   static std::size_t IndexOf(TableKind table) { return static_cast<std::size_t>(table) - 1; }
 
-  std::array<QFrame*, 3> frames_{};  // ASCII, HTML, keys
+  std::array<QFrame*, 4> frames_{};  // ASCII, HTML, keys, Unicode
   std::array<QComboBox*, 3> boxes_{};
   std::array<int, 3> numberedForms_{};  // the numbered form chosen last, by table
+  QComboBox* unicodeBox_ = nullptr;
 };
 
 }  // namespace glyphwell

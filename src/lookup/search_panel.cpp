@@ -13,6 +13,7 @@
 
 #include "lookup/fast_search.h"
 #include "lookup/key_map.h"
+#include "tables/ansi.h"
 
 namespace glyphwell {
 
@@ -147,7 +148,11 @@ void SearchPanel::FocusBox(TableKind table) {
 // Every change leaves the text selected, so the next character typed replaces it.
 void SearchPanel::OnCharacterChange() {
   const QString text = characterBox_->text();
-  if (IsOneCharacter(text)) emit characterSearched(SearchCodeOf(text));
+  if (IsOneCharacter(text)) {
+    const char32_t codePoint = text.toUcs4().constFirst();
+    if (AnsiFromCodePoint(codePoint)) emit characterSearched(SearchCodeOf(text));
+    else emit characterBeyondTables(codePoint);
+  }
   characterBox_->selectAll();
 }
 

@@ -41,6 +41,8 @@ class SearchPanel : public QObject {
 
  signals:
   void characterSearched(glyphwell::Code code);  // a character typed or pasted in the box
+  // In its place, a character the tables do not hold (no Windows-1252 byte has it).
+  void characterBeyondTables(char32_t codePoint);
   void keySearched(glyphwell::Code code);        // a key pressed and let go in the key box
   // Right after keySearched, and for a key without a code too: what that key's press said.
   void keyPressed(const glyphwell::KeyPress& press);

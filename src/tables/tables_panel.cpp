@@ -8,6 +8,7 @@
 
 #include "tables/table_list.h"
 #include "tables/table_lists.h"
+#include "unicode/unicode_list.h"
 
 namespace glyphwell {
 
@@ -33,6 +34,22 @@ TablesPanel::TablesPanel(QWidget* parent) : QTabWidget(parent) {
     connect(list->header(), &QHeaderView::sectionClicked, this,
             [this, table](int logicalIndex) { emit headerClicked(table, logicalIndex + 1); });
   }
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  // Alt+U and Alt+N are taken by boxes of the tables' pages.
+  addTab(page, tr("Un&icode"));
+}
+
+UnicodeList* TablesPanel::MakeUnicode() {
+  if (unicode_) return unicode_;
+  QWidget* page = widget(kUnicodeTab);
+  unicode_ = new UnicodeList(page);
+  unicode_->setFont(ListFont());
+  page->layout()->addWidget(unicode_);
+  // A widget added to a page on show is shown only later, and until then cannot take the focus.
+  unicode_->show();
+  return unicode_;
 }
 
 TableList* TablesPanel::List(TableKind table) const {
@@ -47,6 +64,7 @@ void TablesPanel::SetListFont(const QFont& font) {
     list->setFont(font);
     list->update();
   }
+  if (unicode_) unicode_->setFont(font);
 }
 
 }  // namespace glyphwell

@@ -48,7 +48,7 @@ QPalette DarkPalette() {
 // Starts the program on a throw-away settings folder, in a dark Fusion theme and with a platform
 // font of the given point size when asked, with one of its windows open, so that each can be
 // looked at on a dark or HiDPI screen or with a desktop's larger font:
-//   theme_preview [--dark] [--font=POINTS] [ascii|html|keys|converter|export|about|splash|font]
+//   theme_preview [--dark] [--font=POINTS] [ascii|html|keys|unicode|converter|export|about|splash|font]
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
@@ -71,6 +71,7 @@ int main(int argc, char* argv[]) {
   auto window = Main(state, folder.path());
   if (view == QLatin1String("html")) window->Tables().setCurrentIndex(1);
   if (view == QLatin1String("keys")) window->Tables().setCurrentIndex(2);
+  if (view == QLatin1String("unicode")) window->Tables().setCurrentIndex(TablesPanel::kUnicodeTab);
   QTimer::singleShot(600, window.get(), [&] {
     if (view == QLatin1String("converter")) window->findChild<QAction*>("mnuNumericalConversion")->trigger();
     if (view == QLatin1String("export")) window->findChild<QAction*>("mnuGenerateTable")->trigger();

@@ -59,7 +59,11 @@ class FindBarTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QStringLiteral("EM DASH"));
 
-    // A step settles on its row, and Copy On Select copies it, once.
+    // Enter takes the row on show, and Copy On Select copies it, once; the next Enter steps on.
+    QTest::keyClick(Field(), Qt::Key_Return);
+    QCOMPARE(state_->OpenedTable, TableKind::Ascii);
+    QCOMPARE(Count(), QStringLiteral("1 of 2"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("151"));
     QTest::keyClick(Field(), Qt::Key_Return);
     QCOMPARE(state_->OpenedTable, TableKind::Html);
     QCOMPARE(SelectedCode(TableKind::Html), 151);
@@ -115,6 +119,7 @@ class FindBarTest : public QObject {
     window_->findChild<QAction*>("mnuFind")->trigger();
     QTest::keyClicks(Field(), QStringLiteral("0x93"));
     QCOMPARE(Count(), QStringLiteral("1 of 3"));
+    QTest::keyClick(Field(), Qt::Key_Return);
     QTest::keyClick(Field(), Qt::Key_Return);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("&#147;"));
     QTest::keyClick(Field(), Qt::Key_Return);

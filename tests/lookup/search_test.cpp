@@ -86,7 +86,8 @@ class SearchTest : public QObject {
     QTest::newRow("A in ASCII") << TableKind::Ascii << "A" << "65" << "65";
     QTest::newRow("euro sign by its code page byte") << TableKind::Ascii << "\u20AC" << "128" << "128";
     QTest::newRow("ampersand in HTML") << TableKind::Html << "&" << "38" << "&#38;";
-    QTest::newRow("no Windows-1252 byte") << TableKind::Ascii << "\u0142" << "" << "before";
+    // A character beyond the tables goes to the Unicode view (tests/unicode); private use is in none.
+    QTest::newRow("private use") << TableKind::Ascii << "\uE000" << "" << "before";
   }
   void typedCharacterFindsAndCopiesItsRow() {
     QFETCH(TableKind, table);
