@@ -122,6 +122,7 @@ bool IsHexWord(std::string_view word) {
 struct Interval {
   char32_t first;
   char32_t last;
+  std::uint32_t range = 0;  // of the rule-made names, the run it is in
 };
 using Intervals = std::vector<Interval>;  // ascending, disjoint
 
@@ -131,7 +132,7 @@ Intervals Intersect(const Intervals& a, const Intervals& b) {
   while (i < a.size() && j < b.size()) {
     const char32_t first = std::max(a[i].first, b[j].first);
     const char32_t last = std::min(a[i].last, b[j].last);
-    if (first <= last) out.push_back({first, last});
+    if (first <= last) out.push_back({first, last, a[i].range});
     (a[i].last < b[j].last ? i : j)++;
   }
   return out;
@@ -145,7 +146,7 @@ Intervals Subtract(const Intervals& a, const Intervals& b) {
     std::size_t k = j;
     bool empty = false;
     while (k < b.size() && b[k].first <= piece.last) {
-      if (b[k].first > piece.first) out.push_back({piece.first, b[k].first - 1});
+      if (b[k].first > piece.first) out.push_back({piece.first, b[k].first - 1, piece.range});
       if (b[k].last >= piece.last) {
         empty = true;
         break;
@@ -214,6 +215,7 @@ std::optional<Tier> MatchWords(const std::uint16_t* ids, std::size_t count, cons
 struct RuleRange {
   char32_t first;
   char32_t last;
+  std::string prefix;  // "CJK UNIFIED IDEOGRAPH"
   std::vector<std::uint16_t> words;
 };
 
@@ -231,6 +233,11 @@ class NameIndex {
   // The first code point of the entry's target (a sequence's first), and whether it is a sequence.
   std::pair<char32_t, bool> Key(std::uint32_t entry) const;
   UnicodeFound Found(std::uint32_t entry) const;
+  // A rule-made name is written here rather than asked of ICU: a query such as "cjk" has a hundred
+  // thousand of them to write.
+  UnicodeFound FoundRuleMade(const Interval& in, char32_t cp) const {
+    return {std::u32string(1, cp), ruleRanges_[in.range].prefix + "-" + UpperHex(cp, 4), "name", false};
+  }
 
  private:
   std::vector<QueryWord> Look(const std::vector<std::string>& words) const;
@@ -441,7 +448,7 @@ NameIndex::NameIndex() {
     for (std::uint32_t i = 0; i < entry.count; ++i) ids_.push_back(finalId[builder.wordIds[entry.words + i]]);
   }
   for (const IndexBuilder::Range& range : builder.ranges) {
-    RuleRange rule{range.first, range.last, {}};
+    RuleRange rule{range.first, range.last, range.prefix, {}};
     ForEachWord(range.prefix, [&](std::string_view word) { rule.words.push_back(finalId[builder.Id(word)]); });
     ruleRanges_.push_back(std::move(rule));
   }
@@ -498,11 +505,12 @@ Hits NameIndex::Find(const std::vector<std::string>& words) const {
     }
   }
 
-  for (const RuleRange& range : ruleRanges_) {
+  for (std::uint32_t r = 0; r < ruleRanges_.size(); ++r) {
+    const RuleRange& range = ruleRanges_[r];
     const auto prefixHas = [&](const QueryWord& q) {
       return std::any_of(range.words.begin(), range.words.end(), [&](std::uint16_t id) { return q.Begins(id); });
     };
-    Intervals matched{{range.first, range.last}};
+    Intervals matched{{range.first, range.last, r}};
     for (const QueryWord& q : query) {
       if (prefixHas(q)) continue;
       matched = IsHexWord(q.text) ? Intersect(matched, HexPrefix(q.text)) : Intervals{};
@@ -524,7 +532,7 @@ Hits NameIndex::Find(const std::vector<std::string>& words) const {
       for (const char c : hex) cp = cp * 16 + static_cast<char32_t>(c <= '9' ? c - '0' : c - 'a' + 10);
       std::string canonical = UpperHex(cp, 4);
       std::transform(canonical.begin(), canonical.end(), canonical.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-      if (same && canonical == hex && !Intersect(first, {{cp, cp}}).empty()) whole = {{cp, cp}};
+      if (same && canonical == hex && !Intersect(first, {{cp, cp}}).empty()) whole = {{cp, cp, r}};
     }
     const auto append = [](Intervals& to, const Intervals& from) { to.insert(to.end(), from.begin(), from.end()); };
     append(hits.ruleMade[kWholeName], whole);
@@ -583,6 +591,12 @@ void AppendHits(const NameIndex& index, const Hits& hits, std::size_t limit, std
   const auto add = [&](UnicodeFound result) {
     if (result.chars != skip) found.push_back(std::move(result));
   };
+  std::size_t total = found.size();
+  for (int tier = 0; tier < kTiers; ++tier) {
+    total += hits.entries[tier].size();
+    for (const Interval& in : hits.ruleMade[tier]) total += in.last - in.first + 1;
+  }
+  found.reserve(std::min(total, limit));
   for (int tier = 0; tier < kTiers && found.size() < limit; ++tier) {
     const std::vector<std::uint32_t>& entries = hits.entries[tier];
     const Intervals& ruleMade = hits.ruleMade[tier];
@@ -593,7 +607,7 @@ void AppendHits(const NameIndex& index, const Hits& hits, std::size_t limit, std
         add(index.Found(entries[e++]));
         continue;
       }
-      add(FoundCodePoint(next, "name"));
+      add(index.FoundRuleMade(ruleMade[r], next));
       if (next == ruleMade[r].last) {
         if (++r < ruleMade.size()) next = ruleMade[r].first;
       } else {
