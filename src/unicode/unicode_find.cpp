@@ -85,9 +85,11 @@ void ForEachWord(std::string_view text, F&& word) {
   };
   std::size_t at = 0;
   while (at < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte < 0x80) {
-      if (std::isalnum(byte)) current += static_cast<char>(std::tolower(byte));
+    // ASCII inline: this loop reads every name of Unicode when the index is built.
+    const char c = text[at];
+    if (static_cast<unsigned char>(c) < 0x80) {
+      if (c >= 'A' && c <= 'Z') current += static_cast<char>(c - 'A' + 'a');
+      else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) current += c;
       else end();
       ++at;
       continue;
@@ -376,9 +378,18 @@ class IndexBuilder {
 
 // Whether the name is one made by rule from its code point, "...-4E00"; then the words before.
 std::optional<std::string_view> RuleMadePrefix(char32_t cp, std::string_view name) {
-  const std::string hex = "-" + UpperHex(cp, 4);
-  if (name.size() <= hex.size() || name.substr(name.size() - hex.size()) != hex) return std::nullopt;
-  return name.substr(0, name.size() - hex.size());
+  const std::size_t dash = name.rfind('-');
+  if (dash == std::string_view::npos || dash == 0) return std::nullopt;
+  const std::string_view hex = name.substr(dash + 1);
+  if (hex.size() < 4 || hex.size() > 6 || (hex.size() > 4 && hex.front() == '0')) return std::nullopt;
+  char32_t value = 0;
+  for (const char c : hex) {
+    if (c >= '0' && c <= '9') value = value * 16 + static_cast<char32_t>(c - '0');
+    else if (c >= 'A' && c <= 'F') value = value * 16 + static_cast<char32_t>(c - 'A' + 10);
+    else return std::nullopt;
+  }
+  if (value != cp) return std::nullopt;
+  return name.substr(0, dash);
 }
 
 NameIndex::NameIndex() {
