@@ -24,6 +24,7 @@
 #include "product.h"
 #include "tables/ansi.h"
 #include "tables/table_data.h"
+#include "unicode/unicode_find.h"
 
 namespace glyphwell {
 
@@ -41,7 +42,12 @@ constexpr std::string_view kUsage =
     "  --find [--json] QUERY          every row of the three tables that QUERY names: the\n"
     "                                 character itself, words of a name (copyright, em dash,\n"
     "                                 VK_TAB) or a notation of a code (187, 0xBB, BBh, U+00BB,\n"
-    "                                 \\u00BB, \\xBB, &#187;, &#xBB;, &raquo;, %C2%BB, C2 BB)\n"
+    "                                 \\u00BB, \\xBB, &#187;, &#xBB;, &raquo;, %C2%BB, C2 BB);\n"
+    "                                 then every character beyond them and emoji sequence it\n"
+    "                                 names: by the words of its name or alias in any order\n"
+    "                                 (snowman, zwsp, woman technologist, flag: Germany), by any\n"
+    "                                 notation (U+1F600, \\uD83D\\uDE00, &rarr;, F0 9F 98 80) or\n"
+    "                                 itself; whole names first, then names that begin so\n"
     "  --describe-key [--json] KEY... every layer's name of a key: its virtual-key code and\n"
     "                                 constant, W3C code and key values, legacy keyCode, X11\n"
     "                                 keysyms, evdev codes and USB HID usages. KEY is a virtual-key\n"
@@ -84,6 +90,34 @@ std::string JsonString(std::string_view text) {
 
 std::string JsonValue(const std::optional<std::string>& value) { return value ? JsonString(*value) : "null"; }
 
+std::string Utf8Text(std::u32string_view chars) {
+  std::string text;
+  for (const char32_t c : chars) text += Utf8Encode(c);
+  return text;
+}
+
+// A character or sequence beyond the tables: as JSON, or for people its character, U+ codes and name.
+std::string UnicodeRecord(const UnicodeFound& found, bool json) {
+  std::vector<std::string> codes;
+  for (const char32_t c : found.chars) codes.push_back("U+" + UpperHex(c, 4));
+  if (!json) {
+    std::string line = found.sequence ? "sequence " : "unicode ";
+    line += Utf8Text(found.chars);
+    for (const std::string& code : codes) line += " " + code;
+    return line + "  " + found.name + "  " + found.match + "\n";
+  }
+  if (found.sequence) {
+    std::string list = "[";
+    for (const std::string& code : codes) list += (list.size() > 1 ? "," : "") + JsonString(code);
+    return "{\"table\":\"sequence\",\"chars\":" + JsonString(Utf8Text(found.chars)) + ",\"codepoints\":" + list +
+           "],\"name\":" + JsonString(found.name) + ",\"match\":" + JsonString(found.match) + "}\n";
+  }
+  return "{\"table\":\"unicode\",\"code\":" + std::to_string(static_cast<unsigned long>(found.chars.front())) +
+         ",\"char\":" + JsonString(Utf8Text(found.chars)) + ",\"codepoint\":" + JsonString(codes.front()) +
+         ",\"name\":" + JsonString(found.name) + ",\"match\":" + JsonString(found.match) + "}\n";
+}
+
+// The tables' rows first, as they have always been written, then what all of Unicode adds.
 int Find(std::string_view query, bool json, std::ostream& out) {
   const std::vector<FoundRow> rows = FindRows(query);
   for (const FoundRow& row : rows) {
@@ -94,7 +128,9 @@ int Find(std::string_view query, bool json, std::ostream& out) {
       out << TableName(row.table) << ' ' << row.code << "  " << row.match << '\n';
     }
   }
-  return rows.empty() ? 1 : 0;
+  const std::vector<UnicodeFound> beyond = FindUnicode(query);
+  for (const UnicodeFound& found : beyond) out << UnicodeRecord(found, json);
+  return rows.empty() && beyond.empty() ? 1 : 0;
 }
 
 template <typename Item, typename Write>

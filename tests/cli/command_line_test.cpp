@@ -151,11 +151,29 @@ TEST(CommandLine, PlainTextShowsNotationAndName) {
 namespace glyphwell {
 namespace {
 
+// Beyond the tables: characters and sequences after the rows, as JSON records or for people.
+TEST(CommandLine, FindsAllOfUnicode) {
+  const Outcome snowman = RunWith({"--find", "--json", "snowman"});
+  EXPECT_EQ(snowman.status, 0);
+  const std::string first = snowman.out.substr(0, snowman.out.find('\n'));
+  EXPECT_EQ(first, "{\"table\":\"unicode\",\"code\":9731,\"char\":\"\xE2\x98\x83\",\"codepoint\":\"U+2603\","
+                   "\"name\":\"SNOWMAN\",\"match\":\"name\"}");
+  const Outcome technologist = RunWith({"--find", "--json", "woman technologist"});
+  EXPECT_EQ(technologist.out.substr(0, technologist.out.find('\n')),
+            "{\"table\":\"sequence\",\"chars\":\"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB\","
+            "\"codepoints\":[\"U+1F469\",\"U+200D\",\"U+1F4BB\"],\"name\":\"woman technologist\",\"match\":\"name\"}");
+  EXPECT_EQ(RunWith({"--find", "zwsp"}).out, "unicode \xE2\x80\x8B U+200B  ZERO WIDTH SPACE  alias: ZWSP\n");
+  EXPECT_EQ(RunWith({"--find", "U+110000"}).status, 1);
+}
+
 TEST(CommandLine, FindsRowsAsJsonAndSaysWhenNothingIsFound) {
   const Outcome euro = RunWith({"--find", "--json", "U+20AC"});
   EXPECT_EQ(euro.status, 0);
+  // The tables' rows, then the character itself among all of Unicode.
   EXPECT_EQ(euro.out, "{\"table\":\"ascii\",\"code\":128,\"match\":\"U+20AC\"}\n"
-                      "{\"table\":\"html\",\"code\":128,\"match\":\"U+20AC\"}\n");
+                      "{\"table\":\"html\",\"code\":128,\"match\":\"U+20AC\"}\n"
+                      "{\"table\":\"unicode\",\"code\":8364,\"char\":\"\xE2\x82\xAC\",\"codepoint\":\"U+20AC\","
+                      "\"name\":\"EURO SIGN\",\"match\":\"U+20AC\"}\n");
   EXPECT_EQ(RunWith({"--find", "0x"}).status, 1);
   EXPECT_EQ(RunWith({"--find", "&#99999999999;"}).out, "");
   EXPECT_EQ(RunWith({"--find"}).status, 2);

@@ -38,10 +38,13 @@ status=$?
 [ "$(wc -l <<<"$out")" -eq 3 ] || fail "an invalid byte gave: $out"
 grep -q '^{"error":"invalid UTF-8","offset":1,"byte":"E9"}$' <<<"$out" || fail "no record of the invalid byte: $out"
 
-# Find: "copyright" by its name, the euro sign by a notation; a notation with no digits finds nothing.
+# Find: "copyright" by its name, the euro sign by a notation, the snowman beyond the tables; a
+# notation with no digits finds nothing.
 [ "$("$binary" --find --json copyright | head -n 1)" = '{"table":"ascii","code":169,"match":"description: Copyright Sign"}' ] ||
   fail "--find copyright"
 grep -q '"code":128' <<<"$("$binary" --find --json '%E2%82%AC')" || fail "--find %E2%82%AC"
+[ "$("$binary" --find --json snowman | head -n 1)" = '{"table":"unicode","code":9731,"char":"☃","codepoint":"U+2603","name":"SNOWMAN","match":"name"}' ] ||
+  fail "--find snowman"
 "$binary" --find 0x >/dev/null
 status=$?
 [ "$status" -eq 1 ] || fail "--find 0x ended with $status"
