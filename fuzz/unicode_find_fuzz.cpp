@@ -1,9 +1,10 @@
 // The find across Unicode. Any text: what it finds is characters the Unicode view holds or known
 // sequences, each once, within the limit. Any code point in any notation: the notation reads back
 // as that code point and finds that character alone (or nothing, for one that is no character or
-// in the tables). Any character's name finds it first.
+// in the tables). Any character's name finds it among the first.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -103,7 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     return 0;
   }
   if (cp < 0x100 || !IsCharacter(cp)) return 0;
-  const auto found = FindUnicode(*CharacterName(cp), 1);
-  if (found.size() != 1 || found.front().chars != std::u32string(1, cp)) std::abort();
+  // Among the whole names: another character's alias or emoji name may be the same ("sun").
+  const auto found = FindUnicode(*CharacterName(cp), 4);
+  if (std::none_of(found.begin(), found.end(), [&](const UnicodeFound& f) { return f.chars == std::u32string(1, cp); })) {
+    std::abort();
+  }
   return 0;
 }

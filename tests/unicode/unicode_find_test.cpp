@@ -59,7 +59,7 @@ std::vector<std::pair<char32_t, std::string>> IcuNames() {
   return names;
 }
 
-// A sample of ICU's names, every ideograph range included: each is found first by its whole name,
+// A sample of ICU's names, every ideograph range included: each is found by its whole name,
 // and (one in four) by its words lower-cased in reverse order and by the first three letters of each.
 TEST(FindUnicode, NamesAsIcuEnumeratesThem) {
   const auto names = IcuNames();
@@ -67,11 +67,12 @@ TEST(FindUnicode, NamesAsIcuEnumeratesThem) {
   for (std::size_t i = 0; i < names.size(); i += 97) {
     const auto& [cp, name] = names[i];
     const std::u32string chars(1, cp);
-    const auto whole = FindUnicode(name, 1);
-    ASSERT_EQ(whole.size(), 1u) << name;
-    EXPECT_EQ(whole.front().chars, chars) << name;
-    EXPECT_EQ(whole.front().name, name);
-    EXPECT_EQ(whole.front().match, "name");
+    // Among the first: another's alias or emoji name may be the same whole name (U+2600 is "sun").
+    const auto whole = FindUnicode(name, 4);
+    const auto hit = std::find_if(whole.begin(), whole.end(), [&](const UnicodeFound& f) { return f.chars == chars; });
+    ASSERT_NE(hit, whole.end()) << name;
+    EXPECT_EQ(hit->name, name);
+    EXPECT_EQ(hit->match, "name");
     if (i % 4 != 0) continue;
 
     std::vector<std::string> words;
@@ -96,6 +97,7 @@ TEST(FindUnicode, RanksTheWholeNameFirst) {
   const Case cases[] = {
       {"snowman", {U"\u2603", U"\u2603\uFE0F", U"\u26C4", U"\u26C7"}},
       {"SNOWMAN without", {U"\u26C4"}},
+      {"sun", {U"\u2600\uFE0F", U"\u2609"}},  // the emoji "sun" by its first code point, then SUN
       {"rightwards arrow", {U"\u2192", U"\u219B"}},  // then WITH STROKE; RIGHTWARDS WAVE ARROW is later
       {"arrow rightwards", {U"\u0362", U"\u2192"}},  // no name begins so: COMBINING DOUBLE ... first
       {"cjk unified ideograph-4e00", {U"\u4E00", U"\U0001F229"}},
