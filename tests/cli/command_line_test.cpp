@@ -166,6 +166,41 @@ TEST(CommandLine, FindsAllOfUnicode) {
   EXPECT_EQ(RunWith({"--find", "U+110000"}).status, 1);
 }
 
+// Every assigned character of a block or range, as --describe gives each; an unknown block or a
+// range that is none prints nothing and says so.
+TEST(CommandLine, ListsABlockOrARange) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::size_t count;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {{"--list", "Arrows"}, 112, "U+2190", "U+21FF"},
+      {{"--list", "--json", "latin_extended-a"}, 128, "\"codepoint\":\"U+0100\"", "\"codepoint\":\"U+017F\""},
+      {{"--list", "Latin", "Extended-A"}, 128, "U+0100", "U+017F"},
+      {{"--list", "U+2190..U+2192"}, 3, "LEFTWARDS ARROW", "RIGHTWARDS ARROW"},
+      // Unassigned code points are left out: U+0378 and U+0379 of Greek.
+      {{"--list", "U+0376..0x37A"}, 3, "U+0376", "U+037A"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = RunWith(c.arguments);
+    const auto lines = Lines(run.out);
+    EXPECT_EQ(run.status, 0) << c.arguments[1];
+    ASSERT_EQ(lines.size(), c.count) << c.arguments[1];
+    EXPECT_NE(lines.front().find(c.first), std::string::npos) << lines.front();
+    EXPECT_NE(lines.back().find(c.last), std::string::npos) << lines.back();
+  }
+  EXPECT_EQ(RunWith({"--list", "--json", "U+2190..U+2190"}).out, RunWith({"--describe", "--json", "\xE2\x86\x90"}).out);
+  for (const char* unknown : {"No Such Block", "U+21FF..U+2190", "U+2190..U+110000", "U+0378..U+0379"}) {
+    const Outcome run = RunWith({"--list", unknown});
+    EXPECT_EQ(run.status, 1) << unknown;
+    EXPECT_EQ(run.out, "") << unknown;
+  }
+  EXPECT_NE(RunWith({"--list", "No Such Block"}).err.find("No Such Block"), std::string::npos);
+  EXPECT_EQ(RunWith({"--list"}).status, 2);
+}
+
 TEST(CommandLine, FindsRowsAsJsonAndSaysWhenNothingIsFound) {
   const Outcome euro = RunWith({"--find", "--json", "U+20AC"});
   EXPECT_EQ(euro.status, 0);

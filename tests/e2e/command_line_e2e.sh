@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 command -v python3 >/dev/null || { echo "SKIP: no python3 to read the JSON"; exit 77; }
 
 help=$("$binary" --help) || fail "--help ended with $?"
-for option in --describe --find --describe-key --export --json --help --version; do
+for option in --describe --find --describe-key --list --export --json --help --version; do
   grep -q -- "$option" <<<"$help" || fail "--help does not name $option"
 done
 [ "$("$binary" --version)" = "Glyphwell 1.0" ] || fail "--version"
@@ -48,6 +48,13 @@ grep -q '"code":128' <<<"$("$binary" --find --json '%E2%82%AC')" || fail "--find
 "$binary" --find 0x >/dev/null
 status=$?
 [ "$status" -eq 1 ] || fail "--find 0x ended with $status"
+
+# A block by its name in any spelling, every assigned character of it; an unknown one exits 1,
+# saying so on standard error only.
+[ "$("$binary" --list latin_extended-a | wc -l)" -eq 128 ] || fail "--list latin_extended-a"
+out=$("$binary" --list 'No Such Block' 2>/dev/null)
+status=$?
+[ "$status" -eq 1 ] && [ -z "$out" ] || fail "--list of an unknown block ended with $status: $out"
 
 # Keys: every layer's name finds the key; each record keeps its keys and their kinds; every number
 # 1 to 254 is a code; an unknown name is said on standard error, status 1, the others still printed.
