@@ -511,6 +511,12 @@ std::optional<std::string_view> HtmlReferenceName(char32_t codePoint) {
   return found->name;
 }
 
+std::optional<char32_t> HtmlReferenceCodePoint(std::string_view name) {
+  const auto found = std::find_if(kReferences.begin(), kReferences.end(), [name](const Reference& r) { return r.name == name; });
+  if (found == kReferences.end()) return std::nullopt;
+  return found->codePoint;
+}
+
 bool HtmlNumericReferenceReadsBack(char32_t codePoint) {
   if (codePoint == 0 || (codePoint >= 0x80 && codePoint <= 0x9F)) return false;
   return codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);

@@ -8,9 +8,11 @@
 #include <csignal>
 #include <cstdio>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "chars/char_facts.h"
 #include "base/hex_digits.h"
@@ -18,12 +20,15 @@
 #include "cli/standard_streams.h"
 #include "export/export_writers.h"
 #include "files/file_writer.h"
+#include "find/code_notation.h"
 #include "find/find_rows.h"
 #include "keys/key_facts.h"
 #include "keys/key_press.h"
 #include "product.h"
 #include "tables/ansi.h"
 #include "tables/table_data.h"
+#include "unicode/unicode_data.h"
+#include "unicode/unicode_find.h"
 
 namespace glyphwell {
 
@@ -41,13 +46,23 @@ constexpr std::string_view kUsage =
     "  --find [--json] QUERY          every row of the three tables that QUERY names: the\n"
     "                                 character itself, words of a name (copyright, em dash,\n"
     "                                 VK_TAB) or a notation of a code (187, 0xBB, BBh, U+00BB,\n"
-    "                                 \\u00BB, \\xBB, &#187;, &#xBB;, &raquo;, %C2%BB, C2 BB)\n"
+    "                                 \\u00BB, \\xBB, &#187;, &#xBB;, &raquo;, %C2%BB, C2 BB);\n"
+    "                                 then every character beyond them and emoji sequence it\n"
+    "                                 names: by the words of its name or alias in any order\n"
+    "                                 (snowman, zwsp, woman technologist, flag: Germany), by any\n"
+    "                                 notation (U+1F600, \\uD83D\\uDE00, &rarr;, F0 9F 98 80) or\n"
+    "                                 itself; whole names first, then names that begin so\n"
     "  --describe-key [--json] KEY... every layer's name of a key: its virtual-key code and\n"
     "                                 constant, W3C code and key values, legacy keyCode, X11\n"
     "                                 keysyms, evdev codes and USB HID usages. KEY is a virtual-key\n"
     "                                 code (13, 0x0D) or any of those names, in any case, with or\n"
     "                                 without its prefix: VK_RETURN, Enter, NumpadEnter, XK_Return,\n"
     "                                 KEY_ENTER, AudioVolumeMute, KEY_LEFTMETA\n"
+    "  --list [--json] BLOCK|RANGE    describe, as --describe does, every assigned character of a\n"
+    "                                 Unicode block (Arrows, latin_extended-a: any case, blanks,\n"
+    "                                 underscores and hyphens alike) or of a RANGE U+2190..U+21FF,\n"
+    "                                 in code point order; an unknown block is said on standard\n"
+    "                                 error\n"
     "  --export FORMAT TABLE [FILE]   write the whole TABLE (ascii, html or keys) with every\n"
     "                                 column to FILE, or to standard output without one, in\n"
     "                                 FORMAT txt or html (Windows-1252 with CR LF, as the window\n"
@@ -58,10 +73,10 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 when something was described, found or exported; 1 when nothing was\n"
     "found, the text held a byte that is not UTF-8 (each such byte is reported, the rest still\n"
-    "described), a KEY named no key (the others are still described) or standard input could\n"
-    "not be read; 2 for an unknown option or another usage error; 3 when standard output or\n"
-    "the FILE of --export could not be written (a full disk, a closed output), said on\n"
-    "standard error.\n";
+    "described), a KEY named no key (the others are still described), a BLOCK named no block\n"
+    "or standard input could not be read; 2 for an unknown option or another usage\n"
+    "error; 3 when standard output or the FILE of --export could not be written (a full\n"
+    "disk, a closed output), said on standard error.\n";
 
 std::string Hex2(unsigned value) {
   char text[3];
@@ -84,6 +99,34 @@ std::string JsonString(std::string_view text) {
 
 std::string JsonValue(const std::optional<std::string>& value) { return value ? JsonString(*value) : "null"; }
 
+std::string Utf8Text(std::u32string_view chars) {
+  std::string text;
+  for (const char32_t c : chars) text += Utf8Encode(c);
+  return text;
+}
+
+// A character or sequence beyond the tables: as JSON, or for people its character, U+ codes and name.
+std::string UnicodeRecord(const UnicodeFound& found, bool json) {
+  std::vector<std::string> codes;
+  for (const char32_t c : found.chars) codes.push_back("U+" + UpperHex(c, 4));
+  if (!json) {
+    std::string line = found.sequence ? "sequence " : "unicode ";
+    line += Utf8Text(found.chars);
+    for (const std::string& code : codes) line += " " + code;
+    return line + "  " + found.name + "  " + found.match + "\n";
+  }
+  if (found.sequence) {
+    std::string list = "[";
+    for (const std::string& code : codes) list += (list.size() > 1 ? "," : "") + JsonString(code);
+    return "{\"table\":\"sequence\",\"chars\":" + JsonString(Utf8Text(found.chars)) + ",\"codepoints\":" + list +
+           "],\"name\":" + JsonString(found.name) + ",\"match\":" + JsonString(found.match) + "}\n";
+  }
+  return "{\"table\":\"unicode\",\"code\":" + std::to_string(static_cast<unsigned long>(found.chars.front())) +
+         ",\"char\":" + JsonString(Utf8Text(found.chars)) + ",\"codepoint\":" + JsonString(codes.front()) +
+         ",\"name\":" + JsonString(found.name) + ",\"match\":" + JsonString(found.match) + "}\n";
+}
+
+// The tables' rows first, as they have always been written, then what all of Unicode adds.
 int Find(std::string_view query, bool json, std::ostream& out) {
   const std::vector<FoundRow> rows = FindRows(query);
   for (const FoundRow& row : rows) {
@@ -94,7 +137,9 @@ int Find(std::string_view query, bool json, std::ostream& out) {
       out << TableName(row.table) << ' ' << row.code << "  " << row.match << '\n';
     }
   }
-  return rows.empty() ? 1 : 0;
+  const std::vector<UnicodeFound> beyond = FindUnicode(query);
+  for (const UnicodeFound& found : beyond) out << UnicodeRecord(found, json);
+  return rows.empty() && beyond.empty() ? 1 : 0;
 }
 
 template <typename Item, typename Write>
@@ -157,8 +202,8 @@ int Usage(std::ostream& err, std::string_view problem) {
 }
 
 // The commands; one a call. Options stand anywhere among the operands, until "--".
-constexpr std::array<std::string_view, 6> kCommands = {"--help", "--version", "--describe", "--find",
-                                                      "--describe-key", "--export"};
+constexpr std::array<std::string_view, 7> kCommands = {"--help", "--version", "--describe", "--find",
+                                                      "--describe-key", "--export", "--list"};
 
 // --export's names of the tables, in the order of the export's table index.
 constexpr std::array<std::string_view, 3> kExportTables = {"ascii", "html", "keys"};
@@ -192,6 +237,44 @@ int Export(const std::vector<std::string>& arguments, std::ostream& out, std::os
     return kOutputFailed;
   }
   return 0;
+}
+
+// "U+2190..U+21FF" (either end in any notation of a code point); nothing for other text, a range
+// beyond U+10FFFF or one that ends before it starts.
+std::optional<std::pair<char32_t, char32_t>> CodePointRange(std::string_view text) {
+  const std::size_t dots = text.find("..");
+  if (dots == std::string_view::npos) return std::nullopt;
+  const auto first = ParseCodeNotation(text.substr(0, dots));
+  const auto last = ParseCodeNotation(text.substr(dots + 2));
+  if (!first || !last || first->value > last->value) return std::nullopt;
+  return std::pair(first->value, last->value);
+}
+
+// Every assigned character of a block or range, in code point order, each as --describe gives it.
+// A block's name may come in several arguments: --list Latin Extended-A.
+int List(const std::vector<std::string>& operands, bool json, std::ostream& out, std::ostream& err) {
+  std::string name;
+  for (const std::string& operand : operands) name += (name.empty() ? "" : " ") + operand;
+  std::optional<std::pair<char32_t, char32_t>> range;
+  if (name.find("..") != std::string::npos) {
+    range = CodePointRange(name);
+    if (!range) {
+      err << "glyphwell: '" << name << "' is no range of code points; write it as U+2190..U+21FF\n";
+      return 1;
+    }
+  } else if (const std::optional<UnicodeBlock> block = FindBlock(name)) {
+    range = std::pair(block->first, block->last);
+  } else {
+    err << "glyphwell: no Unicode block is called '" << name << "'\n";
+    return 1;
+  }
+  const std::span<const char32_t> all = AssignedCodePoints();
+  const auto begin = std::lower_bound(all.begin(), all.end(), range->first);
+  const auto end = std::upper_bound(begin, all.end(), range->second);
+  DescribeStream stream(json, out, err);
+  for (auto at = begin; at != end && out; ++at) stream.Add(Utf8Encode(*at));
+  stream.Finish();
+  return begin == end ? 1 : 0;
 }
 
 // The texts, or standard input when none is given, described as they come: standard input is
@@ -333,7 +416,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int
   if (!problem.empty()) return Usage(err, problem);
   const std::string& command = parsed->command;
   const std::vector<std::string>& operands = parsed->operands;
-  const bool takesJson = command == "--describe" || command == "--find" || command == "--describe-key";
+  const bool takesJson = command == "--describe" || command == "--find" || command == "--describe-key" || command == "--list";
   if (parsed->json && !takesJson) return Usage(err, command + " takes no --json");
   if (command == "--help") {
     if (!operands.empty()) return Usage(err, "--help takes no arguments");
@@ -353,6 +436,10 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int
   if (command == "--describe-key") {
     if (operands.empty()) return Usage(err, "--describe-key takes one KEY or more");
     return DescribeKeys(operands, parsed->json, out, err);
+  }
+  if (command == "--list") {
+    if (operands.empty()) return Usage(err, "--list takes a BLOCK or a RANGE");
+    return List(operands, parsed->json, out, err);
   }
   return Export(operands, out, err);  // --export
 }

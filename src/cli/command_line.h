@@ -11,12 +11,12 @@ namespace glyphwell {
 
 // The program's command line, answered without any window or display, one command a call, its
 // options anywhere: `--help`, `--version`,
-// `--describe [--json] [TEXT...]`, `--find [--json] QUERY`, `--describe-key [--json] KEY...` and
-// `--export FORMAT TABLE [FILE]`.
+// `--describe [--json] [TEXT...]`, `--find [--json] QUERY`, `--describe-key [--json] KEY...`,
+// `--list [--json] BLOCK|RANGE` and `--export FORMAT TABLE [FILE]`.
 // `--describe` without a TEXT reads the file `input`. The exit status, or nothing when there are
 // no arguments and the window is to start. 0: done, something described or found; 1: nothing
 // found, an invalid byte in the text, a KEY that names no key (said on `err`, the other KEYs still
-// described), or standard input that cannot be read (said on `err`); 2: an unknown option or
+// described), a BLOCK that names no block or a RANGE that is none (said on `err`), or standard input that cannot be read (said on `err`); 2: an unknown option or
 // another usage error (an unknown export FORMAT or TABLE too), said on `err`; kOutputFailed: the
 // FILE of `--export` could not be written, said on `err`.
 std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int input, std::ostream& out,

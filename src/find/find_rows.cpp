@@ -6,6 +6,7 @@
 #include <set>
 
 #include "chars/char_facts.h"
+#include "find/code_notation.h"
 #include "base/hex_digits.h"
 #include "keys/key_facts.h"
 #include "tables/ansi.h"
@@ -16,106 +17,11 @@ namespace glyphwell {
 
 namespace {
 
-constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr TableKind kTables[] = {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey};
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-// The value of digits in a base; nothing for no digits, a stray character or a value beyond the
-// last code point (so that no count of digits can overflow).
-std::optional<char32_t> Number(std::string_view digits, int base) {
-  if (digits.empty()) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char c : digits) {
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else return std::nullopt;
-    if (digit >= base) return std::nullopt;
-    value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-    if (value > kLastCodePoint) return std::nullopt;
-  }
-  return static_cast<char32_t>(value);
-}
-
-// The one code point of UTF-8 bytes, or nothing when they are not exactly one.
-std::optional<char32_t> SingleCodePoint(const std::string& bytes) {
-  std::size_t length = 0;
-  if (bytes.empty()) return std::nullopt;
-  const std::optional<char32_t> cp = DecodeUtf8At(bytes, 0, length);
-  return cp && length == bytes.size() ? cp : std::nullopt;
-}
-
-// Pairs of hex digits, each after a percent sign ("%C2%BB") or separated by single spaces ("C2 BB").
-std::optional<std::string> HexBytes(std::string_view text, bool percent) {
-  std::string bytes;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    if (percent) {
-      if (text[at] != '%') return std::nullopt;
-      ++at;
-    } else if (at > 0) {
-      if (text[at] != ' ') return std::nullopt;
-      ++at;
-    }
-    if (at + 2 > text.size()) return std::nullopt;
-    const auto value = Number(text.substr(at, 2), 16);
-    if (!value) return std::nullopt;
-    bytes += static_cast<char>(*value);
-    at += 2;
-  }
-  return bytes;
-}
-
-// What a notation names: a table's code (up to 255) or a code point.
-struct Named {
-  char32_t value;
-  bool codePoint;  // a code point even when small: U+0080 is no table's code 128
-};
-
-std::optional<Named> ParseNotation(std::string_view query) {
-  const std::string q = Lower(query);
-  const std::string_view v = q;
-  const auto code = [](std::optional<char32_t> n) { return n ? std::optional<Named>(Named{*n, false}) : std::nullopt; };
-  const auto point = [](std::optional<char32_t> n) { return n ? std::optional<Named>(Named{*n, true}) : std::nullopt; };
-  if (!v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) return code(Number(v, 10));
-  if (StartsWith(v, "0x")) return code(Number(v.substr(2), 16));
-  if (StartsWith(v, "\\x")) return code(Number(v.substr(2), 16));
-  if (StartsWith(v, "&#x")) return code(Number(EndsWith(v, ";") ? v.substr(3, v.size() - 4) : v.substr(3), 16));
-  if (StartsWith(v, "&#")) return code(Number(EndsWith(v, ";") ? v.substr(2, v.size() - 3) : v.substr(2), 10));
-  if (StartsWith(v, "u+")) return point(Number(v.substr(2), 16));
-  if (StartsWith(v, "\\u{") && EndsWith(v, "}")) return point(Number(v.substr(3, v.size() - 4), 16));
-  if (StartsWith(v, "\\u")) return point(Number(v.substr(2), 16));
-  if (v.size() > 1 && EndsWith(v, "h") && std::all_of(v.begin(), v.end() - 1, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
-    return code(Number(v.substr(0, v.size() - 1), 16));
-  }
-  if (StartsWith(v, "%")) {
-    const auto bytes = HexBytes(v, true);
-    return bytes ? point(SingleCodePoint(*bytes)) : std::nullopt;
-  }
-  if (v.size() >= 5) {
-    const auto bytes = HexBytes(v, false);
-    if (bytes) return point(SingleCodePoint(*bytes));
-  }
-  return std::nullopt;
-}
-
-// Whether the query is a notation at all, so that one that names nothing finds nothing by words.
-bool LooksLikeNotation(std::string_view query) {
-  const std::string q = Lower(query);
-  for (const char* prefix : {"0x", "\\x", "&#", "u+", "\\u", "%"}) {
-    if (StartsWith(q, prefix)) return true;
-  }
-  return false;
 }
 
 std::vector<std::string> Words(std::string_view text) {
@@ -193,13 +99,12 @@ std::vector<FoundRow> FindRows(std::string_view query) {
   };
 
   // The character itself, blanks included: " " finds the space.
-  std::string bytes(query);
-  if (const auto cp = SingleCodePoint(bytes); cp && !(*cp >= '0' && *cp <= '9')) addCharacterRows(*cp, "character U+" + UpperHex(*cp, 4));
+  if (const auto cp = SingleCodePoint(query); cp && !(*cp >= '0' && *cp <= '9')) addCharacterRows(*cp, "character U+" + UpperHex(*cp, 4));
 
   std::string_view trimmed = query;
   while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
   while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
-  if (const auto named = ParseNotation(trimmed)) {
+  if (const auto named = ParseCodeNotation(trimmed)) {
     if (!named->codePoint && named->value <= 255) {
       for (const TableKind table : kTables) {
         const auto codes = AllCodes(table);
@@ -210,7 +115,7 @@ std::vector<FoundRow> FindRows(std::string_view query) {
     } else {
       addCharacterRows(named->value, "U+" + UpperHex(named->value, 4));
     }
-  } else if (!LooksLikeNotation(trimmed)) {
+  } else if (!LooksLikeCodeNotation(trimmed)) {
     // A key by the name some layer gives it, whole: KEY_ENTER, XK_Return, NumpadEnter, F5.
     if (trimmed.size() > 1) {
       for (const KeyNameMatch& key : FindKeysByName(trimmed)) {

@@ -151,11 +151,64 @@ TEST(CommandLine, PlainTextShowsNotationAndName) {
 namespace glyphwell {
 namespace {
 
+// Beyond the tables: characters and sequences after the rows, as JSON records or for people.
+TEST(CommandLine, FindsAllOfUnicode) {
+  const Outcome snowman = RunWith({"--find", "--json", "snowman"});
+  EXPECT_EQ(snowman.status, 0);
+  const std::string first = snowman.out.substr(0, snowman.out.find('\n'));
+  EXPECT_EQ(first, "{\"table\":\"unicode\",\"code\":9731,\"char\":\"\xE2\x98\x83\",\"codepoint\":\"U+2603\","
+                   "\"name\":\"SNOWMAN\",\"match\":\"name\"}");
+  const Outcome technologist = RunWith({"--find", "--json", "woman technologist"});
+  EXPECT_EQ(technologist.out.substr(0, technologist.out.find('\n')),
+            "{\"table\":\"sequence\",\"chars\":\"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB\","
+            "\"codepoints\":[\"U+1F469\",\"U+200D\",\"U+1F4BB\"],\"name\":\"woman technologist\",\"match\":\"name\"}");
+  EXPECT_EQ(RunWith({"--find", "zwsp"}).out, "unicode \xE2\x80\x8B U+200B  ZERO WIDTH SPACE  alias: ZWSP\n");
+  EXPECT_EQ(RunWith({"--find", "U+110000"}).status, 1);
+}
+
+// Every assigned character of a block or range, as --describe gives each; an unknown block or a
+// range that is none prints nothing and says so.
+TEST(CommandLine, ListsABlockOrARange) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::size_t count;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {{"--list", "Arrows"}, 112, "U+2190", "U+21FF"},
+      {{"--list", "--json", "latin_extended-a"}, 128, "\"codepoint\":\"U+0100\"", "\"codepoint\":\"U+017F\""},
+      {{"--list", "Latin", "Extended-A"}, 128, "U+0100", "U+017F"},
+      {{"--list", "U+2190..U+2192"}, 3, "LEFTWARDS ARROW", "RIGHTWARDS ARROW"},
+      // Unassigned code points are left out: U+0378 and U+0379 of Greek.
+      {{"--list", "U+0376..0x37A"}, 3, "U+0376", "U+037A"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = RunWith(c.arguments);
+    const auto lines = Lines(run.out);
+    EXPECT_EQ(run.status, 0) << c.arguments[1];
+    ASSERT_EQ(lines.size(), c.count) << c.arguments[1];
+    EXPECT_NE(lines.front().find(c.first), std::string::npos) << lines.front();
+    EXPECT_NE(lines.back().find(c.last), std::string::npos) << lines.back();
+  }
+  EXPECT_EQ(RunWith({"--list", "--json", "U+2190..U+2190"}).out, RunWith({"--describe", "--json", "\xE2\x86\x90"}).out);
+  for (const char* unknown : {"No Such Block", "U+21FF..U+2190", "U+2190..U+110000", "U+0378..U+0379"}) {
+    const Outcome run = RunWith({"--list", unknown});
+    EXPECT_EQ(run.status, 1) << unknown;
+    EXPECT_EQ(run.out, "") << unknown;
+  }
+  EXPECT_NE(RunWith({"--list", "No Such Block"}).err.find("No Such Block"), std::string::npos);
+  EXPECT_EQ(RunWith({"--list"}).status, 2);
+}
+
 TEST(CommandLine, FindsRowsAsJsonAndSaysWhenNothingIsFound) {
   const Outcome euro = RunWith({"--find", "--json", "U+20AC"});
   EXPECT_EQ(euro.status, 0);
+  // The tables' rows, then the character itself among all of Unicode.
   EXPECT_EQ(euro.out, "{\"table\":\"ascii\",\"code\":128,\"match\":\"U+20AC\"}\n"
-                      "{\"table\":\"html\",\"code\":128,\"match\":\"U+20AC\"}\n");
+                      "{\"table\":\"html\",\"code\":128,\"match\":\"U+20AC\"}\n"
+                      "{\"table\":\"unicode\",\"code\":8364,\"char\":\"\xE2\x82\xAC\",\"codepoint\":\"U+20AC\","
+                      "\"name\":\"EURO SIGN\",\"match\":\"U+20AC\"}\n");
   EXPECT_EQ(RunWith({"--find", "0x"}).status, 1);
   EXPECT_EQ(RunWith({"--find", "&#99999999999;"}).out, "");
   EXPECT_EQ(RunWith({"--find"}).status, 2);

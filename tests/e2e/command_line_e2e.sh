@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 command -v python3 >/dev/null || { echo "SKIP: no python3 to read the JSON"; exit 77; }
 
 help=$("$binary" --help) || fail "--help ended with $?"
-for option in --describe --find --describe-key --export --json --help --version; do
+for option in --describe --find --describe-key --list --export --json --help --version; do
   grep -q -- "$option" <<<"$help" || fail "--help does not name $option"
 done
 [ "$("$binary" --version)" = "Glyphwell 1.0" ] || fail "--version"
@@ -38,13 +38,23 @@ status=$?
 [ "$(wc -l <<<"$out")" -eq 3 ] || fail "an invalid byte gave: $out"
 grep -q '^{"error":"invalid UTF-8","offset":1,"byte":"E9"}$' <<<"$out" || fail "no record of the invalid byte: $out"
 
-# Find: "copyright" by its name, the euro sign by a notation; a notation with no digits finds nothing.
+# Find: "copyright" by its name, the euro sign by a notation, the snowman beyond the tables; a
+# notation with no digits finds nothing.
 [ "$("$binary" --find --json copyright | head -n 1)" = '{"table":"ascii","code":169,"match":"description: Copyright Sign"}' ] ||
   fail "--find copyright"
 grep -q '"code":128' <<<"$("$binary" --find --json '%E2%82%AC')" || fail "--find %E2%82%AC"
+[ "$("$binary" --find --json snowman | head -n 1)" = '{"table":"unicode","code":9731,"char":"☃","codepoint":"U+2603","name":"SNOWMAN","match":"name"}' ] ||
+  fail "--find snowman"
 "$binary" --find 0x >/dev/null
 status=$?
 [ "$status" -eq 1 ] || fail "--find 0x ended with $status"
+
+# A block by its name in any spelling, every assigned character of it; an unknown one exits 1,
+# saying so on standard error only.
+[ "$("$binary" --list latin_extended-a | wc -l)" -eq 128 ] || fail "--list latin_extended-a"
+out=$("$binary" --list 'No Such Block' 2>/dev/null)
+status=$?
+[ "$status" -eq 1 ] && [ -z "$out" ] || fail "--list of an unknown block ended with $status: $out"
 
 # Keys: every layer's name finds the key; each record keeps its keys and their kinds; every number
 # 1 to 254 is a code; an unknown name is said on standard error, status 1, the others still printed.
