@@ -18,10 +18,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "convert/number_input.h"
 #include "convert/number_text.h"
 #include "convert/parse_in_base.h"
+#include "convert/value_character.h"
 #include "services/clipboard.h"
 #include "services/desktop.h"
 #include "services/pictures.h"
@@ -116,6 +118,12 @@ void NumberConversionWindow::CreateControls() {
     copyButtons_[row]->setAutoDefault(false);  // Enter in the number box copies nothing
     connect(copyButtons_[row], &QPushButton::clicked, this, [this, row] { CopyResult(row); });
   }
+  characterLabel_ = new QLabel(QStringLiteral("Cha&racter:"), this);
+  characterLabel_->setObjectName(QStringLiteral("lblCharacter"));
+  characterBox_ = makeResultBox("txtCharacter");
+  characterBox_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // a name reads from its start
+  characterBox_->setAccessibleName(QStringLiteral("Character"));
+  characterLabel_->setBuddy(characterBox_);
 
   alwaysOnTopBox_ = new QCheckBox(QStringLiteral("&Always On Top"), this);
   alwaysOnTopBox_->setObjectName(QStringLiteral("chkAlwaysOnTop"));
@@ -157,6 +165,9 @@ void NumberConversionWindow::ArrangeControls() {
     results->addWidget(ResultBox(row), row, 1);
     results->addWidget(copyButtons_[row], row, 2);
   }
+  // A long name scrolls in its box rather than widening a window the user cannot resize.
+  results->addWidget(characterLabel_, 4, 0);
+  results->addWidget(characterBox_, 4, 1, 1, 2);
   results->setColumnStretch(1, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -172,20 +183,22 @@ void NumberConversionWindow::ArrangeControls() {
 }
 
 void NumberConversionWindow::SetFocusOrder() {
-  const std::array<QWidget*, 12> order = {numberBox_,      systemBox_,      hexBox_,         decBox_,
+  // The character box comes last, so that the order the window always had stays as it was.
+  const std::array<QWidget*, 13> order = {numberBox_,      systemBox_,      hexBox_,         decBox_,
                                           octBox_,         binBox_,         copyButtons_[0], copyButtons_[1],
-                                          copyButtons_[2], copyButtons_[3], closeButton_,    alwaysOnTopBox_};
+                                          copyButtons_[2], copyButtons_[3], closeButton_,    alwaysOnTopBox_,
+                                          characterBox_};
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 // The result boxes take the face colour of a button, from whatever palette is in force.
 void NumberConversionWindow::PaintResultBoxes() {
   const QPalette& window = palette();
-  for (int row = 0; row < 4; ++row) {
-    QPalette face = ResultBox(row)->palette();
+  for (QLineEdit* box : {hexBox_, decBox_, octBox_, binBox_, characterBox_}) {
+    QPalette face = box->palette();
     face.setColor(QPalette::Base, window.color(QPalette::Button));
     face.setColor(QPalette::Text, window.color(QPalette::ButtonText));
-    ResultBox(row)->setPalette(face);
+    box->setPalette(face);
   }
 }
 
@@ -307,9 +320,17 @@ void NumberConversionWindow::ConvertNumber() {
     octBox_->setText(QString::fromStdString(FormatOct(value)));
     binBox_->setText(QString::fromStdString(FormatBinary(value)));
     decBox_->setText(QString::fromStdString(FormatDec(value)));
+    NameCharacter(value);
   } catch (const OverflowError&) {
     errorLabel_->show();  // the boxes keep the last good conversion
   }
+}
+
+// An empty box converts to 0, yet names no character: nothing was asked.
+void NumberConversionWindow::NameCharacter(std::int64_t value) {
+  const std::optional<std::string> text = NumberText().empty() ? std::nullopt : ValueCharacterText(value);
+  characterBox_->setText(QString::fromStdString(text.value_or(std::string())));
+  characterBox_->setCursorPosition(0);
 }
 
 void NumberConversionWindow::CopyResult(int index) {

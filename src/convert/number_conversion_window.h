@@ -43,6 +43,7 @@ class NumberConversionWindow : public QDialog {
   void SetFocusOrder();
   void PaintResultBoxes();
   void ConvertNumber();
+  void NameCharacter(std::int64_t value);
   std::string NumberText() const;
   void CheckDigits();
   void TakeMarkedNumber(const NumberEntry& entry);
@@ -53,6 +54,7 @@ class NumberConversionWindow : public QDialog {
 
   DesktopServices& services_;
   std::array<QLabel*, 6> infoLabels_{};
+  QLabel* characterLabel_ = nullptr;
   QLineEdit* numberBox_ = nullptr;
   QComboBox* systemBox_ = nullptr;
   QLabel* noteLabel_ = nullptr;  // what the last change to the number box came to, when not plain digits
@@ -62,6 +64,7 @@ class NumberConversionWindow : public QDialog {
   QLineEdit* octBox_ = nullptr;
   QLineEdit* binBox_ = nullptr;
   std::array<QPushButton*, 4> copyButtons_{};
+  QLineEdit* characterBox_ = nullptr;  // which character the value is, where it can be one
   QCheckBox* alwaysOnTopBox_ = nullptr;
   QLabel* errorLabel_ = nullptr;
   QPushButton* closeButton_ = nullptr;

@@ -119,10 +119,31 @@ class NumberConversionWindowTest : public QObject {
     QVERIFY(ErrorLabel()->isHidden());
   }
 
+  void namesTheCharacterOfTheValue_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("character");
+    QTest::newRow("emoji") << 1 << "1F600" << "U+1F600 GRINNING FACE";
+    QTest::newRow("marked") << 0 << "U+2192" << "U+2192 RIGHTWARDS ARROW";
+    QTest::newRow("surrogate") << 1 << "D800" << "not a character";
+    QTest::newRow("beyond Unicode") << 1 << "110000" << "";
+    QTest::newRow("nothing typed") << 0 << "" << "";
+  }
+  void namesTheCharacterOfTheValue() {
+    QFETCH(int, system);
+    QFETCH(QString, typed);
+    QFETCH(QString, character);
+    ChooseSystem(system);
+    Type(typed);
+    QCOMPARE(Find("txtCharacter")->text(), character);
+    QCOMPARE(Find<QLabel>("lblCharacter")->buddy(), Find("txtCharacter"));
+  }
+
   void overflowKeepsLastGoodResultsUntilNextGoodConversion() {
     Type("2147483648");
     QVERIFY(ErrorLabel()->isVisible());
     QCOMPARE(Results(), QStringList({"CCCCCCC", "214748364", "1463146314", "1100110011001100110011001100"}));
+    QCOMPARE(Find("txtCharacter")->text(), QString());  // 214748364 is no code point
     QTest::keyClick(NumberBox(), Qt::Key_Backspace);
     QVERIFY(ErrorLabel()->isHidden());
     QCOMPARE(Find("txtDec")->text(), QStringLiteral("214748364"));
