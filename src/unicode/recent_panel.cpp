@@ -1,0 +1,79 @@
+#include "unicode/recent_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <utility>
+
+#include "chars/char_flags.h"
+#include "unicode/kept_characters.h"
+
+namespace glyphwell {
+
+namespace {
+
+constexpr int kCharsRole = Qt::UserRole;
+
+}  // namespace
+
+RecentPanel::RecentPanel(KeptCharacters& kept, SequenceNamer sequenceName, QWidget* parent)
+    : QWidget(parent), kept_(kept), sequenceName_(std::move(sequenceName)) {
+  setObjectName(QStringLiteral("fraRecent"));
+  label_ = new QLabel(tr("Rec&ent:"), this);
+  label_->setObjectName(QStringLiteral("lblRecent"));
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("lstRecent"));
+  list_->setAccessibleName(tr("Recent characters"));
+  list_->setFlow(QListView::LeftToRight);
+  list_->setWrapping(false);
+  list_->setUniformItemSizes(true);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // One row of glyphs, a little larger than the text around them, with room for the scroll bar.
+  QFont glyphs = list_->font();
+  glyphs.setPointSizeF(glyphs.pointSizeF() * 1.5);
+  list_->setFont(glyphs);
+  const int row = QFontMetrics(glyphs).height() + 8;
+  list_->setFixedHeight(row + list_->horizontalScrollBar()->sizeHint().height() + 2 * list_->frameWidth());
+  label_->setBuddy(list_);
+  clearButton_ = new QPushButton(tr("Clear Recent"), this);
+  clearButton_->setObjectName(QStringLiteral("cmdClearRecent"));
+  clearButton_->setAutoDefault(false);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(label_);
+  layout->addWidget(list_, 1);
+  layout->addWidget(clearButton_);
+
+  connect(&kept_, &KeptCharacters::recentChanged, this, &RecentPanel::ShowRecent);
+  connect(clearButton_, &QPushButton::clicked, &kept_, &KeptCharacters::ClearRecent);
+  connect(list_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item) emit characterChosen(CharsOf(item));
+  });
+  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { emit characterActivated(CharsOf(item)); });
+  ShowRecent();
+}
+
+std::u32string RecentPanel::CharsOf(const QListWidgetItem* item) const { return ToCodePoints(item->data(kCharsRole).toString()); }
+
+void RecentPanel::ShowRecent() {
+  const QSignalBlocker quiet(list_);  // a refill is no choice of the user's
+  list_->clear();
+  for (const std::u32string& chars : kept_.Recent()) {
+    // A single control or invisible character shows by its short name, never raw.
+    const QString shown = chars.size() == 1 ? QString::fromStdString(ShownForm(chars.front())) : FromCodePoints(chars);
+    auto* item = new QListWidgetItem(shown, list_);
+    const QString described =
+        QString::fromStdString(CharacterLine(chars, kDescribedLineForm, sequenceName_).value_or(std::string()));
+    item->setData(kCharsRole, FromCodePoints(chars));
+    item->setToolTip(described);
+    item->setData(Qt::AccessibleTextRole, described);
+  }
+  clearButton_->setEnabled(list_->count() > 0);
+}
+
+}  // namespace glyphwell
