@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 #include "chars/char_flags.h"
@@ -29,14 +30,14 @@ RecentPanel::RecentPanel(KeptCharacters& kept, SequenceNamer sequenceName, QWidg
   list_->setAccessibleName(tr("Recent characters"));
   list_->setFlow(QListView::LeftToRight);
   list_->setWrapping(false);
-  list_->setUniformItemSizes(true);
+  list_->setSpacing(2);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // One row of glyphs, a little larger than the text around them, with room for the scroll bar.
   QFont glyphs = list_->font();
   glyphs.setPointSizeF(glyphs.pointSizeF() * 1.5);
   list_->setFont(glyphs);
-  const int row = QFontMetrics(glyphs).height() + 8;
+  const int row = QFontMetrics(glyphs).height() + 8 + 2 * list_->spacing();
   list_->setFixedHeight(row + list_->horizontalScrollBar()->sizeHint().height() + 2 * list_->frameWidth());
   label_->setBuddy(list_);
   clearButton_ = new QPushButton(tr("Clear Recent"), this);
@@ -63,6 +64,8 @@ std::u32string RecentPanel::CharsOf(const QListWidgetItem* item) const { return 
 void RecentPanel::ShowRecent() {
   const QSignalBlocker quiet(list_);  // a refill is no choice of the user's
   list_->clear();
+  const QFontMetrics metrics(list_->font());
+  const int height = metrics.height() + 8;
   for (const std::u32string& chars : kept_.Recent()) {
     // A single control or invisible character shows by its short name, never raw.
     const QString shown = chars.size() == 1 ? QString::fromStdString(ShownForm(chars.front())) : FromCodePoints(chars);
@@ -70,6 +73,8 @@ void RecentPanel::ShowRecent() {
     const QString described =
         QString::fromStdString(CharacterLine(chars, kDescribedLineForm, sequenceName_).value_or(std::string()));
     item->setData(kCharsRole, FromCodePoints(chars));
+    // At least square, so that a narrow glyph is as easy to click as a wide one.
+    item->setSizeHint(QSize(std::max(height, metrics.horizontalAdvance(shown) + 8), height));
     item->setToolTip(described);
     item->setData(Qt::AccessibleTextRole, described);
   }
