@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <utility>
@@ -50,18 +51,30 @@ RecentPanel::RecentPanel(KeptCharacters& kept, SequenceNamer sequenceName, QWidg
   layout->addWidget(list_, 1);
   layout->addWidget(clearButton_);
 
-  connect(&kept_, &KeptCharacters::recentChanged, this, &RecentPanel::ShowRecent);
+  connect(&kept_, &KeptCharacters::recentChanged, this, &RecentPanel::RecentChanged);
   connect(clearButton_, &QPushButton::clicked, &kept_, &KeptCharacters::ClearRecent);
+  // Only the user's own moves count: a list shown or filled makes an item current by itself.
   connect(list_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-    if (item) emit characterChosen(CharsOf(item));
+    if (item && list_->hasFocus()) emit characterChosen(CharsOf(item));
   });
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { emit characterActivated(CharsOf(item)); });
-  ShowRecent();
+  clearButton_->setEnabled(false);
+}
+
+void RecentPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) ShowRecent();
+}
+
+void RecentPanel::RecentChanged() {
+  stale_ = true;
+  if (isVisible()) ShowRecent();
 }
 
 std::u32string RecentPanel::CharsOf(const QListWidgetItem* item) const { return ToCodePoints(item->data(kCharsRole).toString()); }
 
 void RecentPanel::ShowRecent() {
+  stale_ = false;
   const QSignalBlocker quiet(list_);  // a refill is no choice of the user's
   list_->clear();
   const QFontMetrics metrics(list_->font());

@@ -116,12 +116,14 @@ class KeepPanelsTest : public QObject {
     auto* list = Control<QListWidget>(&panel, "lstRecent");
     QSignalSpy activated(&panel, &RecentPanel::characterActivated);
     QSignalSpy chosen(&panel, &RecentPanel::characterChosen);
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(!Control<QPushButton>(&panel, "cmdClearRecent")->isEnabled());
-
     kept.AddRecent(U"\t");
     kept.AddRecent(U"\U0001F469\u200D\U0001F4BB");
+    QCOMPARE(list->count(), 0);  // hidden: not named yet
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(list->count(), 2);
+    chosen.clear();  // the focus the shown window gave the list made an item current
     kept.AddRecent(U"\u2603");
     QCOMPARE(list->count(), 3);
     QCOMPARE(list->item(0)->text(), QStringLiteral("\u2603"));
