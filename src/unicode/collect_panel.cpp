@@ -27,7 +27,7 @@ QString CharacterCount(std::size_t count) {
 CollectPanel::CollectPanel(DesktopServices& services, SequenceNamer sequenceName, QWidget* parent)
     : QWidget(parent), services_(services), sequenceName_(std::move(sequenceName)) {
   setObjectName(QStringLiteral("fraCollect"));
-  label_ = new QLabel(tr("C&haracters to copy:"), this);
+  label_ = new QLabel(tr("Characters to copy:"), this);
   label_->setObjectName(QStringLiteral("lblCollected"));
   line_ = new QLineEdit(this);
   line_->setObjectName(QStringLiteral("txtCollected"));
@@ -35,13 +35,16 @@ CollectPanel::CollectPanel(DesktopServices& services, SequenceNamer sequenceName
   line_->setMaxLength(static_cast<int>(kMostCollected));
   line_->setClearButtonEnabled(false);
   label_->setBuddy(line_);
-  appendButton_ = new QPushButton(tr("A&ppend"), this);
+  appendButton_ = new QPushButton(tr("Append"), this);
   appendButton_->setObjectName(QStringLiteral("cmdAppend"));
   appendButton_->setToolTip(tr("Append the selected character to the line"));
   appendButton_->setEnabled(false);
-  clearButton_ = new QPushButton(tr("Clea&r"), this);
+  clearButton_ = new QPushButton(tr("Clear"), this);
   clearButton_->setObjectName(QStringLiteral("cmdClearCollected"));
-  formLabel_ = new QLabel(tr("&Lines:"), this);
+  clearButton_->setAccessibleName(tr("Clear the characters to copy"));
+  // Access keys only where the window has letters left: the Unicode view's filters, the tabs and
+  // the menus take most of them. The line is reached by Tab, Append by Enter in the view.
+  formLabel_ = new QLabel(tr("Copy All &gives:"), this);
   formLabel_->setObjectName(QStringLiteral("lblLineForm"));
   formBox_ = new QComboBox(this);
   formBox_->setObjectName(QStringLiteral("cmbLineForm"));
@@ -51,7 +54,7 @@ CollectPanel::CollectPanel(DesktopServices& services, SequenceNamer sequenceName
                       QString::fromUtf8(form.key.data(), static_cast<qsizetype>(form.key.size())));
   }
   formLabel_->setBuddy(formBox_);
-  copyAllButton_ = new QPushButton(tr("Copy &All"), this);
+  copyAllButton_ = new QPushButton(tr("Cop&y All"), this);
   copyAllButton_->setObjectName(QStringLiteral("cmdCopyAll"));
   for (QPushButton* button : {appendButton_, clearButton_, copyAllButton_}) button->setAutoDefault(false);
 

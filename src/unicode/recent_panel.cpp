@@ -24,7 +24,7 @@ constexpr int kCharsRole = Qt::UserRole;
 RecentPanel::RecentPanel(KeptCharacters& kept, SequenceNamer sequenceName, QWidget* parent)
     : QWidget(parent), kept_(kept), sequenceName_(std::move(sequenceName)) {
   setObjectName(QStringLiteral("fraRecent"));
-  label_ = new QLabel(tr("Rec&ent:"), this);
+  label_ = new QLabel(tr("Recently &used:"), this);
   label_->setObjectName(QStringLiteral("lblRecent"));
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("lstRecent"));

@@ -154,7 +154,7 @@ class KeepPanelsTest : public QObject {
     auto* append = Control<QPushButton>(&panel, "cmdAppend");
     QSignalSpy status(&panel, &CollectPanel::status);
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
 
     QVERIFY(!append->isEnabled());
     panel.SetSelected(U"\u2192");
@@ -169,8 +169,8 @@ class KeepPanelsTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), line->text());  // the first form: the text itself
 
     forms->setCurrentIndex(forms->findData(QStringLiteral("described")));
-    QTest::mouseClick(Control<QPushButton>(&panel, "cmdCopyAll"), Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->text(),
+    QTest::keyClick(&panel, Qt::Key_Y, Qt::AltModifier);  // Copy All by its access key, pressed a moment
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("\u2192 U+2192 RIGHTWARDS ARROW\n"
                             "\U0001F469\u200D\U0001F4BB U+1F469 U+200D U+1F4BB woman technologist\n"
                             "e U+0065 LATIN SMALL LETTER E\n"
