@@ -27,6 +27,8 @@ QString CharacterCount(std::size_t count) {
 CollectPanel::CollectPanel(DesktopServices& services, SequenceNamer sequenceName, QWidget* parent)
     : QWidget(parent), services_(services), sequenceName_(std::move(sequenceName)) {
   setObjectName(QStringLiteral("fraCollect"));
+  // One row high, below a list that takes whatever height the window has to give.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   label_ = new QLabel(tr("Characters to copy:"), this);
   label_->setObjectName(QStringLiteral("lblCollected"));
   line_ = new QLineEdit(this);

@@ -24,6 +24,8 @@ constexpr int kCharsRole = Qt::UserRole;
 RecentPanel::RecentPanel(KeptCharacters& kept, SequenceNamer sequenceName, QWidget* parent)
     : QWidget(parent), kept_(kept), sequenceName_(std::move(sequenceName)) {
   setObjectName(QStringLiteral("fraRecent"));
+  // One row high, below a list that takes whatever height the window has to give.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   label_ = new QLabel(tr("Recently &used:"), this);
   label_->setObjectName(QStringLiteral("lblRecent"));
   list_ = new QListWidget(this);
