@@ -35,7 +35,6 @@ CollectPanel::CollectPanel(DesktopServices& services, SequenceNamer sequenceName
   line_->setObjectName(QStringLiteral("txtCollected"));
   // UTF-16 units: never more code points than the settings keep.
   line_->setMaxLength(static_cast<int>(kMostCollected));
-  line_->setClearButtonEnabled(false);
   label_->setBuddy(line_);
   appendButton_ = new QPushButton(tr("Append"), this);
   appendButton_->setObjectName(QStringLiteral("cmdAppend"));

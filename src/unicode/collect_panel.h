@@ -20,7 +20,8 @@ class DesktopServices;
 class StoredSettings;
 
 // The "characters to copy" line: characters gathered one by one (or typed, or pasted), then
-// copied together, as the text itself or one line per character in a chosen line form.
+// copied together, as the text itself or one line per character in a chosen line form. Enter in
+// the line copies it all, as Copy All does.
 class CollectPanel : public QWidget {
   Q_OBJECT
 
