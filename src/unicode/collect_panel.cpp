@@ -114,7 +114,10 @@ void CollectPanel::CopyAll() {
                                   : tr("Nothing copied: there are no characters to copy."));
     return;
   }
-  SetClipboardUnicodeText(services_, QString::fromStdString(copy.text));
+  if (!SetClipboardUnicodeText(services_, QString::fromStdString(copy.text))) {
+    emit status(tr("Nothing copied: the clipboard did not take the text."));
+    return;
+  }
   QString message = tr("Copied as %1: %2").arg(caption, CharacterCount(copy.characters));
   if (copy.left_out > 0) message += tr("; %1 left out, \"%2\" has nothing for them").arg(CharacterCount(copy.left_out), caption);
   emit status(message);

@@ -184,6 +184,13 @@ class KeepPanelsTest : public QObject {
     QCOMPARE(status.takeLast().at(0).toString(),
              QStringLiteral("Copied as HTML named reference: 1 character; 3 characters left out, \"HTML named reference\" has nothing for them"));
 
+    // A clipboard that refuses the text: the user hears of it, and no copy is claimed.
+    services_.clipboardFault = FakeServices::ClipboardFault::Open;
+    QTest::mouseClick(Control<QPushButton>(&panel, "cmdCopyAll"), Qt::LeftButton);
+    services_.clipboardFault = FakeServices::ClipboardFault::None;
+    QCOMPARE(services_.messages.size(), std::size_t{1});
+    QCOMPARE(status.takeLast().at(0).toString(), QStringLiteral("Nothing copied: the clipboard did not take the text."));
+
     QTest::mouseClick(Control<QPushButton>(&panel, "cmdClearCollected"), Qt::LeftButton);
     QVERIFY(line->text().isEmpty());
     QTest::mouseClick(Control<QPushButton>(&panel, "cmdCopyAll"), Qt::LeftButton);
