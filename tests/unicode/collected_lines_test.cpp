@@ -5,6 +5,8 @@
 #include <string>
 
 #include "unicode/collected_lines.h"
+#include "unicode/kept_lists.h"
+#include "unicode/unicode_find.h"
 
 namespace glyphwell {
 namespace {
@@ -80,6 +82,18 @@ TEST(CollectedLinesTest, EveryLineFormCopiesASequence) {
 TEST(CollectedLinesTest, WithoutANamerEveryCodePointIsACharacter) {
   EXPECT_EQ(CollectedCharacters(U"\U0001F469\u200D\U0001F4BB", nullptr).size(), 3u);
   EXPECT_EQ(CollectedCharacters(U"\U0001F469\u200D\U0001F4BB", FewSequences).size(), 1u);
+}
+
+// Every sequence of emoji-test.txt is one character, so that Copy All gives it one line, and fits
+// Recent; each followed by a letter still splits there.
+TEST(CollectedLinesTest, EveryEmojiSequenceIsOneCharacter) {
+  const auto sequences = EmojiSequences();
+  ASSERT_GT(sequences.size(), 1000u);
+  for (const EmojiSequence& sequence : sequences) {
+    const std::u32string chars(sequence.chars);
+    EXPECT_LE(chars.size(), kLongestKeptSequence);
+    EXPECT_EQ(CollectedCharacters(chars + U"a", SequenceName), (std::vector<std::u32string>{chars, U"a"})) << sequence.name;
+  }
 }
 
 }  // namespace
