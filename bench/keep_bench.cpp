@@ -8,33 +8,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "support/fake_services.h"
 #include "unicode/collect_panel.h"
 #include "unicode/kept_characters.h"
 #include "unicode/recent_panel.h"
+#include "unicode/unicode_find.h"
 
 namespace {
 
 using namespace glyphwell;
-
-// A stand-in for the emoji sequence table: as many sequences, looked up by binary search.
-std::optional<std::string_view> ManySequences(std::u32string_view chars) {
-  static const std::vector<std::u32string> kSequences = [] {
-    std::vector<std::u32string> sequences;
-    for (char32_t c = 0x1F300; sequences.size() < 4000; ++c) {
-      sequences.push_back(std::u32string{c, 0x200D, 0x1F4BB});
-      sequences.push_back(std::u32string{c, 0x1F3FD});
-    }
-    std::sort(sequences.begin(), sequences.end());
-    return sequences;
-  }();
-  if (std::binary_search(kSequences.begin(), kSequences.end(), chars)) return "a sequence";
-  return std::nullopt;
-}
 
 // A full line of what people collect: arrows, accented letters with combining marks, emoji
 // sequences, spaces.
@@ -51,8 +35,8 @@ struct Panels {
   std::unique_ptr<CollectPanel> collect;
   std::unique_ptr<RecentPanel> recent;
   Panels() {
-    collect = std::make_unique<CollectPanel>(services, ManySequences);
-    recent = std::make_unique<RecentPanel>(kept, ManySequences);
+    collect = std::make_unique<CollectPanel>(services, SequenceName);
+    recent = std::make_unique<RecentPanel>(kept, SequenceName);
     collect->show();
     recent->show();
     QCoreApplication::processEvents();
