@@ -28,7 +28,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr char kComeForward = 'F';
 constexpr char kComing = 'K';
 
 // A running copy answers in a moment, from a thread that nothing else keeps busy; a start waits no
@@ -99,9 +98,25 @@ int MillisecondsUntil(Clock::time_point deadline) {
 
 enum class Asked { Answered, OtherUser, Silent };
 
-// Asks the copy behind the address to come forward. Nothing here blocks: a full backlog, a name
-// bound without a listener, and a peer that never answers all end at the deadline.
-Asked AskToComeForward(const Address& address) {
+// Sends all of the bytes by the deadline.
+bool SendAll(int fd, std::string_view bytes, Clock::time_point deadline) {
+  while (!bytes.empty()) {
+    const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (sent > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+      continue;
+    }
+    if (sent < 0 && errno != EAGAIN && errno != EINTR) return false;
+    pollfd writable{fd, POLLOUT, 0};
+    if (::poll(&writable, 1, MillisecondsUntil(deadline)) == 0) return false;
+  }
+  return true;
+}
+
+// Hands the copy behind the address a request (the encoded bytes). Nothing here blocks: a full
+// backlog, a name bound without a listener, and a peer that never answers all end at the deadline.
+// A name that no one listens on is retried for `refusedWait`.
+Asked Ask(const Address& address, std::string_view request, milliseconds refusedWait = kRefusedWait) {
   const auto start = Clock::now();
   const auto deadline = start + kAnswerWait;
   for (;;) {
@@ -115,7 +130,7 @@ Asked AskToComeForward(const Address& address) {
       char answer = 0;
       pollfd waiting{fd, POLLIN, 0};
       bool answered = false;
-      if (::send(fd, &kComeForward, 1, MSG_NOSIGNAL) == 1) {
+      if (SendAll(fd, request, deadline)) {
         int ready = 0;
         while ((ready = ::poll(&waiting, 1, MillisecondsUntil(deadline))) < 0 && errno == EINTR) {}
         answered = ready > 0 && ::recv(fd, &answer, 1, 0) == 1 && answer == kComing;
@@ -130,7 +145,7 @@ Asked AskToComeForward(const Address& address) {
     const bool full = error == EAGAIN || error == EINTR;
     const bool refused = error == ECONNREFUSED || error == ENOENT;
     const auto now = Clock::now();
-    if (!(full && now < deadline) && !(refused && now < start + kRefusedWait)) return Asked::Silent;
+    if (!(full && now < deadline) && !(refused && now < start + refusedWait)) return Asked::Silent;
     ::usleep(20'000);
   }
 }
@@ -158,15 +173,28 @@ std::string InstanceName(const std::filesystem::path& settingsFile) {
   return name;
 }
 
+namespace {
+
+std::filesystem::path RuntimeFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return runtime ? runtime : "";
+}
+
+}  // namespace
+
 SingleInstance::SingleInstance(const std::filesystem::path& settingsFile, QObject* parent)
-    : SingleInstance(settingsFile, [] {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        return std::filesystem::path(runtime ? runtime : "");
-      }(), parent) {}
+    : SingleInstance(settingsFile, RuntimeFolder(), WindowRequest{}, parent) {}
+
+SingleInstance::SingleInstance(const std::filesystem::path& settingsFile, const WindowRequest& request, QObject* parent)
+    : SingleInstance(settingsFile, RuntimeFolder(), request, parent) {}
 
 SingleInstance::SingleInstance(const std::filesystem::path& settingsFile, const std::filesystem::path& runtimeFolder,
                                QObject* parent)
-    : QObject(parent), pace_(kComeForwardInterval) {
+    : SingleInstance(settingsFile, runtimeFolder, WindowRequest{}, parent) {}
+
+SingleInstance::SingleInstance(const std::filesystem::path& settingsFile, const std::filesystem::path& runtimeFolder,
+                               const WindowRequest& request, QObject* parent)
+    : QObject(parent), pace_(kComeForwardInterval), request_(EncodeWindowRequest(request)) {
   const std::string name = InstanceName(settingsFile);
   folder_ = runtimeFolder.empty() ? -1 : OpenOwnFolder(runtimeFolder);
   result_ = folder_ >= 0 ? StartInFolder(folder_, name) : StartAbstract(name);
@@ -199,8 +227,8 @@ SingleInstance::Start SingleInstance::StartInFolder(int folder, const std::strin
     ::close(lock);
     if (!held) return StartAbstract(name);
     // Only this user can take a lock in this folder: a copy of ours certainly runs on the file.
-    return AskToComeForward(AddressIn(folder, name + ".socket")) == Asked::Answered ? Start::HandedOver
-                                                                                      : Start::Unanswered;
+    return Ask(AddressIn(folder, name + ".socket"), request_) == Asked::Answered ? Start::HandedOver
+                                                                                 : Start::Unanswered;
   }
   lock_ = lock;
   // A socket left by a copy that ended without tidying up is no one's now.
@@ -229,13 +257,14 @@ SingleInstance::Start SingleInstance::StartAbstract(const std::string& name) {
   ::close(fd);
   if (!taken) return Start::Unchecked;
   // Anyone may hold the name: only an answer from a copy of ours hands the start over.
-  return AskToComeForward(address) == Asked::Answered ? Start::HandedOver : Start::Unchecked;
+  return Ask(address, request_) == Asked::Answered ? Start::HandedOver : Start::Unchecked;
 }
 
 void SingleInstance::Answer() {
   struct Waiting {
     int fd;
     Clock::time_point deadline;
+    WindowRequestReader reader;
   };
   std::vector<Waiting> waiting;
   std::vector<pollfd> polled;
@@ -254,19 +283,32 @@ void SingleInstance::Answer() {
     // Each waiting start that spoke, hung up or ran out of time is done with.
     std::vector<Waiting> still;
     for (std::size_t i = 0; i < waiting.size(); ++i) {
-      const Waiting& start = waiting[i];
+      Waiting& start = waiting[i];
       if (polled[i + 2].revents) {
-        char request = 0;
-        if (::recv(start.fd, &request, 1, 0) == 1 && request == kComeForward) {
+        // Only the request's own bytes are read: a start that sends more is not heard beyond them.
+        char bytes[4096];
+        const ssize_t got = ::recv(start.fd, bytes, std::min(sizeof bytes, start.reader.Wanted()), 0);
+        const auto state = got > 0 ? start.reader.Add(std::string_view(bytes, static_cast<std::size_t>(got)))
+                                   : WindowRequestReader::State::Invalid;
+        if (state == WindowRequestReader::State::Incomplete && now < start.deadline) {
+          still.push_back(std::move(start));
+          continue;
+        }
+        if (state == WindowRequestReader::State::Complete) {
           ::send(start.fd, &kComing, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-          // However many starts ask while the window is busy, it hears of them once.
-          if (!posted_.exchange(true)) QMetaObject::invokeMethod(this, &SingleInstance::Requested, Qt::QueuedConnection);
+          const WindowRequest& request = start.reader.Request();
+          if (request.kind == WindowRequest::Kind::ComeForward) {
+            // However many starts ask while the window is busy, it hears of them once.
+            if (!posted_.exchange(true)) QMetaObject::invokeMethod(this, &SingleInstance::Requested, Qt::QueuedConnection);
+          } else {
+            QMetaObject::invokeMethod(this, [this, request] { Handle(request); }, Qt::QueuedConnection);
+          }
         }
         ::close(start.fd);
       } else if (now >= start.deadline) {
         ::close(start.fd);
       } else {
-        still.push_back(start);
+        still.push_back(std::move(start));
       }
     }
     waiting.swap(still);
@@ -281,7 +323,7 @@ void SingleInstance::Answer() {
           ::close(waiting.front().fd);
           waiting.erase(waiting.begin());
         }
-        waiting.push_back({fd, Clock::now() + kRequestWait});
+        waiting.push_back({fd, Clock::now() + kRequestWait, {}});
       }
     }
   }
@@ -303,6 +345,27 @@ void SingleInstance::Requested() {
 void SingleInstance::ComeForward() {
   pace_.Acted(Clock::now());
   if (comeForward_) comeForward_();
+}
+
+void SingleInstance::Handle(const WindowRequest& request) {
+  if (handle_) handle_(request);
+}
+
+bool HandToRunningCopy(const std::filesystem::path& settingsFile, const WindowRequest& request) {
+  return HandToRunningCopy(settingsFile, RuntimeFolder(), request);
+}
+
+bool HandToRunningCopy(const std::filesystem::path& settingsFile, const std::filesystem::path& runtimeFolder,
+                       const WindowRequest& request) {
+  const std::string name = InstanceName(settingsFile);
+  const std::string bytes = EncodeWindowRequest(request);
+  // The lock is left alone: held for a moment by this process, it would turn a window starting
+  // just then away. A name no one listens on means no copy runs, with no wait for one starting.
+  const int folder = runtimeFolder.empty() ? -1 : OpenOwnFolder(runtimeFolder);
+  if (folder < 0) return Ask(AbstractAddress(name), bytes, milliseconds(0)) == Asked::Answered;
+  const bool taken = Ask(AddressIn(folder, name + ".socket"), bytes, milliseconds(0)) == Asked::Answered;
+  ::close(folder);
+  return taken;
 }
 
 }  // namespace glyphwell

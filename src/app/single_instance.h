@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "provider/window_request.h"
+
 namespace glyphwell {
 
 // Requests to come forward are acted upon at most once per interval: the first at once, all that
@@ -57,23 +59,29 @@ class SingleInstance : public QObject {
   // refuses); this copy runs without the check.
   enum class Start { First, HandedOver, Unanswered, Unchecked };
 
-  // The runtime folder is $XDG_RUNTIME_DIR.
+  // The runtime folder is $XDG_RUNTIME_DIR. A later start hands the running copy `request`.
   explicit SingleInstance(const std::filesystem::path& settingsFile, QObject* parent = nullptr);
+  SingleInstance(const std::filesystem::path& settingsFile, const WindowRequest& request, QObject* parent = nullptr);
   // An empty runtime folder means none: the abstract name serves.
   SingleInstance(const std::filesystem::path& settingsFile, const std::filesystem::path& runtimeFolder,
                  QObject* parent = nullptr);
+  SingleInstance(const std::filesystem::path& settingsFile, const std::filesystem::path& runtimeFolder,
+                 const WindowRequest& request, QObject* parent = nullptr);
   ~SingleInstance() override;
 
   Start Result() const { return result_; }
 
   // What a later start asks of this copy.
   void OnComeForward(std::function<void()> comeForward) { comeForward_ = std::move(comeForward); }
+  // What a later start or the search provider asks beyond coming forward, in the order asked.
+  void OnRequest(std::function<void(const WindowRequest&)> handle) { handle_ = std::move(handle); }
 
  private:
   Start StartInFolder(int folder, const std::string& name);
   Start StartAbstract(const std::string& name);
   void Answer();  // the answering thread
   void Requested();
+  void Handle(const WindowRequest& request);
   void ComeForward();
 
   Start result_ = Start::Unchecked;
@@ -86,6 +94,15 @@ class SingleInstance : public QObject {
   std::atomic<bool> posted_ = false;
   ComeForwardPace pace_;
   std::function<void()> comeForward_;
+  std::function<void(const WindowRequest&)> handle_;
+  std::string request_;  // what this start says to a copy that runs: the request's bytes
 };
+
+// Hands the request to the copy that runs on the settings file, without ever becoming that copy
+// (the search provider, which has no window): true when a copy took it, false when none runs or
+// the one that runs did not answer in time.
+bool HandToRunningCopy(const std::filesystem::path& settingsFile, const WindowRequest& request);
+bool HandToRunningCopy(const std::filesystem::path& settingsFile, const std::filesystem::path& runtimeFolder,
+                       const WindowRequest& request);
 
 }  // namespace glyphwell

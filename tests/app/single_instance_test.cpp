@@ -217,6 +217,37 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(cameForward, 2);
   }
 
+  // A request beyond coming forward reaches the running copy whole, from a start and from the
+  // search provider alike; the provider, which never becomes the copy, finds none when none runs.
+  void requestsReachTheRunningCopy_data() {
+    QTest::addColumn<bool>("runtimeFolder");
+    QTest::newRow("runtime folder") << true;
+    QTest::newRow("abstract name") << false;
+  }
+  void requestsReachTheRunningCopy() {
+    QFETCH(bool, runtimeFolder);
+    const std::filesystem::path runtime = runtimeFolder ? runtime_ : std::filesystem::path();
+    const WindowRequest copy{WindowRequest::Kind::Copy, "\xE2\x98\x83"};
+    QVERIFY(!HandToRunningCopy(settings_, runtime, copy));
+
+    std::vector<WindowRequest> heard;
+    int cameForward = 0;
+    auto first = std::make_unique<SingleInstance>(settings_, runtime);
+    first->OnRequest([&](const WindowRequest& request) { heard.push_back(request); });
+    first->OnComeForward([&] { ++cameForward; });
+    const WindowRequest find{WindowRequest::Kind::OpenFind, std::string(kMostRequestText, 'q')};
+    QCOMPARE(SingleInstance(settings_, runtime, find).Result(), Start::HandedOver);
+    QVERIFY(HandToRunningCopy(settings_, runtime, copy));
+    QTRY_COMPARE(heard.size(), std::size_t{2});
+    QVERIFY(heard[0] == find);
+    QVERIFY(heard[1] == copy);
+    QCOMPARE(cameForward, 0);
+
+    first.reset();
+    QVERIFY(!HandToRunningCopy(settings_, runtime, copy));
+    QCOMPARE(StartAgain(runtime), Start::First);
+  }
+
   // Starts that connect and say nothing, more of them than are heard at once, keep no one waiting.
   void silentStartsHoldNoAnswer() {
     SingleInstance first(settings_, runtime_);
