@@ -23,9 +23,9 @@ int main(int argc, char* argv[]) {
   if (argc > 1 && std::string(argv[1]) == "--search-provider") {
     const glyphwell::SettingsChoice settings = glyphwell::ChooseSettings(glyphwell::ProgramFolder());
     const auto file = settings.file.empty() ? settings.passedOver : settings.file;
-    return glyphwell::RunSearchProvider(argc, argv, {[file](const glyphwell::WindowRequest& request) {
-                                                      return glyphwell::HandToRunningCopy(file, request);
-                                                    }, {}});
+    glyphwell::ProviderHooks hooks;
+    hooks.handOver = [file](const glyphwell::WindowRequest& request) { return glyphwell::HandToRunningCopy(file, request); };
+    return glyphwell::RunSearchProvider(argc, argv, hooks);
   }
   // The window's own options, for the desktop entry's actions.
   std::string optionError;
