@@ -132,9 +132,12 @@ void SearchProviderService::Copy(const QString& id) {
   const auto match = id.size() <= 80 ? MatchOfId(id.toStdString()) : std::nullopt;
   if (!match) return;
   const std::string text = MatchText(*match);
-  if (!hooks_.handOver || !hooks_.handOver({WindowRequest::Kind::Copy, text})) {
-    QGuiApplication::clipboard()->setText(Text(text));
-  }
+  // Taken here first, then handed to the window, which takes it over where it can and keeps it
+  // for as long as it runs. Where it cannot (an X server refuses a window whose last event is
+  // older than the clipboard's owner, Wayland a window without the keyboard), the copy stays
+  // this process's, and the process stays for it.
+  QGuiApplication::clipboard()->setText(Text(text));
+  if (hooks_.handOver) hooks_.handOver({WindowRequest::Kind::Copy, text});
   Notify(*match);
 }
 

@@ -33,9 +33,9 @@ struct ProviderHooks {
 };
 
 // The provider's work behind both desktops' interfaces: matches, copies and their lifetime.
-// A copy goes to the running window, which keeps the clipboard for as long as it runs; with no
-// window, the provider owns the clipboard itself and stays until another program takes it.
-// Without a call or a clipboard to keep for `idle`, the provider ends.
+// A copy goes to the running window, which keeps the clipboard for as long as it runs; until the
+// window has it, or with no window, the provider owns the clipboard itself and stays until another
+// program takes it. Without a call or a clipboard to keep for `idle`, the provider ends.
 class SearchProviderService : public QObject {
   Q_OBJECT
 

@@ -85,14 +85,13 @@ class SearchProviderTest : public QObject {
     QCOMPARE(icon.width, 64);
     QCOMPARE(icon.data.size(), qsizetype{icon.rowStride} * icon.height);
 
-    // No window: the provider owns the copy. A window: the copy is handed to it alone.
+    // No window: the provider owns the copy. A window: the copy is handed to it too, to keep.
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     shell.ActivateResult(ids.front(), {QStringLiteral("snowman")}, 0);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\u2603"));
     windowRuns_ = true;
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     shell.ActivateResult(QStringLiteral("1F469-200D-1F4BB"), {}, 0);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\U0001F469\u200D\U0001F4BB"));
     QCOMPARE(handedOver_.size(), std::size_t{1});
     QVERIFY((handedOver_[0] == WindowRequest{WindowRequest::Kind::Copy, "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB"}));
     // An id the provider never gave names nothing to copy.
