@@ -52,6 +52,22 @@ install(CODE "
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake)
 install(FILES ${glyphwell_entry} DESTINATION ${glyphwell_data_dir}/applications)
 
+# The desktops' search (`glyphwell --search-provider`): the session bus starts it on demand by its
+# service file; GNOME Shell finds it by its search-providers file, KRunner by its D-Bus plug-in file.
+set(glyphwell_provider ${PROJECT_SOURCE_DIR}/resources/provider)
+set(glyphwell_service ${CMAKE_CURRENT_BINARY_DIR}/org.example.glyphwell.SearchProvider.service)
+install(CODE "
+  set(GLYPHWELL_SERVICE_LAYOUT \"${GLYPHWELL_INSTALL_LAYOUT}\")
+  set(GLYPHWELL_SERVICE_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(GLYPHWELL_SERVICE_IN \"${glyphwell_provider}/org.example.glyphwell.SearchProvider.service.in\")
+  set(GLYPHWELL_SERVICE_OUT \"${glyphwell_service}\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ProviderService.cmake)
+install(FILES ${glyphwell_service} DESTINATION ${glyphwell_data_dir}/dbus-1/services)
+install(FILES ${glyphwell_provider}/org.example.glyphwell.SearchProvider.ini
+  DESTINATION ${glyphwell_data_dir}/gnome-shell/search-providers)
+install(FILES ${glyphwell_provider}/org.example.glyphwell.krunner.desktop
+  DESTINATION ${glyphwell_data_dir}/krunner/dbusplugins)
+
 if(GLYPHWELL_INSTALL_LAYOUT STREQUAL "system")
   set(glyphwell_linux ${PROJECT_SOURCE_DIR}/resources/linux)
   install(FILES ${glyphwell_linux}/${GLYPHWELL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -13,6 +13,9 @@ expected=(usr/bin/glyphwell "$entry" usr/share/icons/hicolor/scalable/apps/glyph
   usr/share/metainfo/org.example.glyphwell.metainfo.xml usr/share/man/man1/glyphwell.1.gz
   usr/share/doc/glyphwell/copyright usr/share/doc/glyphwell/changelog.gz)
 for size in 16 22 24 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x${size}/apps/glyphwell.png"); done
+service=usr/share/dbus-1/services/org.example.glyphwell.SearchProvider.service
+expected+=("$service" usr/share/gnome-shell/search-providers/org.example.glyphwell.SearchProvider.ini
+  usr/share/krunner/dbusplugins/org.example.glyphwell.krunner.desktop)
 for file in "${expected[@]}"; do
   [ -s "$stage/root/$file" ] || { echo "the package layout lacks $file"; exit 1; }
 done
@@ -22,6 +25,12 @@ extra=$(cd "$stage/root" && find . -type f | sed 's|^\./||' | sort | comm -23 - 
 gzip -t "$stage/root/usr/share/man/man1/glyphwell.1.gz" || { echo "the man page is no gzip file"; exit 1; }
 grep -qx 'Exec=glyphwell' "$stage/root/$entry" ||
   { echo "a package's entry should start the program from PATH"; exit 1; }
+# The bus starts the search provider by the program's full path.
+grep -qx "Exec='/usr/bin/glyphwell' --search-provider" "$stage/root/$service" ||
+  { echo "the search provider's service file starts: $(grep '^Exec=' "$stage/root/$service")"; exit 1; }
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$stage/root/$entry" || { echo "the desktop entry does not validate"; exit 1; }
+fi
 
 # Desktop entry rules: inside the quotes \ " ` $ take a backslash, then the value's own escape
 # doubles every backslash; % is doubled because it starts a field code.
@@ -29,7 +38,7 @@ entry() {  # layout prefix -> the Exec line
   cmake -DGLYPHWELL_ENTRY_LAYOUT="$1" -DCMAKE_INSTALL_PREFIX="$2" \
     -DGLYPHWELL_ENTRY_IN="$source/resources/glyphwell.desktop.in" -DGLYPHWELL_ENTRY_OUT="$stage/entry.desktop" \
     -P "$source/cmake/DesktopEntry.cmake"
-  grep '^Exec=' "$stage/entry.desktop"
+  grep -m1 '^Exec=' "$stage/entry.desktop"
 }
 check() {  # prefix expected-Exec
   local got
