@@ -67,6 +67,8 @@ std::string MatchId(std::u32string_view chars) {
 }
 
 std::optional<ProviderMatch> MatchOfId(std::string_view id) {
+  // Six digits and a '-' a code point at most: anything longer is refused before it is read.
+  if (id.size() > kMostIdCodePoints * 7) return std::nullopt;
   std::u32string chars;
   while (!id.empty()) {
     if (chars.size() == kMostIdCodePoints) return std::nullopt;

@@ -32,6 +32,9 @@ const QString kFindAction = QStringLiteral("find");
 
 QString JoinTerms(const QStringList& terms) { return terms.join(QLatin1Char(' ')); }
 
+// An id as MatchOfId reads it; one far too long to be any is not converted whole.
+std::string IdText(const QString& id) { return id.left(256).toStdString(); }
+
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // A text drawn as large as fits the box.
@@ -121,15 +124,14 @@ std::vector<ProviderMatch> SearchProviderService::Matches(const QStringList& ids
   std::vector<ProviderMatch> matches;
   for (const QString& id : ids) {
     if (matches.size() == kMostMatches) break;
-    if (id.size() > 80) continue;
-    if (auto match = MatchOfId(id.toStdString())) matches.push_back(std::move(*match));
+    if (auto match = MatchOfId(IdText(id))) matches.push_back(std::move(*match));
   }
   return matches;
 }
 
 void SearchProviderService::Copy(const QString& id) {
   Touch();
-  const auto match = id.size() <= 80 ? MatchOfId(id.toStdString()) : std::nullopt;
+  const auto match = MatchOfId(IdText(id));
   if (!match) return;
   const std::string text = MatchText(*match);
   // Taken here first, then handed to the window, which takes it over where it can and keeps it
@@ -218,7 +220,7 @@ QList<RunnerMatch> RunnerPlugin::Match(const QString& query) {
 
 void RunnerPlugin::Run(const QString& matchId, const QString& actionId) {
   if (actionId == kFindAction) {
-    if (const auto match = matchId.size() <= 80 ? MatchOfId(matchId.toStdString()) : std::nullopt) {
+    if (const auto match = MatchOfId(IdText(matchId))) {
       service_.OpenFind(Text(MatchText(*match)));
     }
     return;

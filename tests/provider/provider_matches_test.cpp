@@ -87,8 +87,8 @@ TEST(ProviderMatches, IdsNameWhatToCopy) {
   EXPECT_EQ(MatchOfId("1F469-200D-1F4BB")->name, "woman technologist");
   EXPECT_EQ(MatchOfId("0009")->name, "CHARACTER TABULATION");
 
-  std::string sixteen = "0041", seventeen;
-  for (int i = 1; i < 16; ++i) sixteen += "-0041";
+  std::string sixteen = "10FFFF", seventeen;
+  for (int i = 1; i < 16; ++i) sixteen += "-10FFFF";
   seventeen = sixteen + "-0041";
   EXPECT_TRUE(MatchOfId(sixteen));
   for (const std::string& id : {std::string(), std::string("-"), std::string("2603-"), std::string("-2603"),
