@@ -231,15 +231,17 @@ void RunnerPlugin::Run(const QString& matchId, const QString& actionId) {
 int RunSearchProvider(int argc, char* argv[], ProviderHooks hooks) {
   // The clipboard needs the session's display. Through X (Xwayland on a Wayland desktop, which
   // hands the copy on to Wayland's clipboard) a process without a window may own it; on Wayland
-  // itself only a window with the keyboard may set it. Without any display the provider still
+  // itself only a window with the keyboard may set it. So X is chosen wherever there is one,
+  // whatever QT_QPA_PLATFORM says for the windows. Without any display the provider still
   // searches, and hands copies to a running window.
   std::vector<char*> arguments(argv, argv + argc);
   static char platformOption[] = "-platform";
   static char xcb[] = "xcb";
   static char offscreen[] = "offscreen";
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY")) arguments.insert(arguments.begin() + 1, {platformOption, xcb});
-    else if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) arguments.insert(arguments.begin() + 1, {platformOption, offscreen});
+  if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+    arguments.insert(arguments.begin() + 1, {platformOption, xcb});
+  } else if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    arguments.insert(arguments.begin() + 1, {platformOption, offscreen});
   }
   int count = static_cast<int>(arguments.size());
   arguments.push_back(nullptr);
