@@ -8,6 +8,8 @@
                              one GetInitialResultSet call for QUERY (the first: a cold start when
                              the provider does not run), then N more; prints the first call's time
                              and the median of the others, in ms
+  provider_call.py metas N QUERY
+                             the median of N GetResultMetas calls for the ids QUERY finds, in ms
 """
 import os
 import socket
@@ -100,5 +102,20 @@ def timed(count, words):
     print("%.3f %.3f" % (times[0], statistics.median(times[1:]) if count else 0))
 
 
+def metas(count, words):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    ids = call(bus, SHELL, "GetInitialResultSet", GLib.Variant("(as)", (words.split(),)), "(as)")
+    times = []
+    for _ in range(count):
+        start = time.perf_counter()
+        # The answer is left as the bus gave it: turning its pictures into Python lists would
+        # cost more than the call.
+        bus.call_sync(NAME, SHELL[0], SHELL[1], "GetResultMetas", GLib.Variant("(as)", (ids,)),
+                      GLib.VariantType("(aa{sv})"), Gio.DBusCallFlags.NONE, 60000, None)
+        times.append((time.perf_counter() - start) * 1000)
+    print("%d %.3f" % (len(ids), statistics.median(times)))
+
+
 if __name__ == "__main__":
-    {"big": big, "invalid": invalid, "time": lambda: timed(int(sys.argv[2]), sys.argv[3])}[sys.argv[1]]()
+    {"big": big, "invalid": invalid, "time": lambda: timed(int(sys.argv[2]), sys.argv[3]),
+     "metas": lambda: metas(int(sys.argv[2]), sys.argv[3])}[sys.argv[1]]()
