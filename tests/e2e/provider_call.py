@@ -8,6 +8,9 @@
                              one GetInitialResultSet call for QUERY (the first: a cold start when
                              the provider does not run), then N more; prints the first call's time
                              and the median of the others, in ms
+  provider_call.py notifications FILE
+                             a notification service that writes each notification's summary and
+                             body, a line each, to FILE, until it is ended
   provider_call.py metas N QUERY
                              the median of N GetResultMetas calls for the ids QUERY finds, in ms
 """
@@ -116,6 +119,31 @@ def metas(count, words):
     print("%d %.3f" % (len(ids), statistics.median(times)))
 
 
+NOTIFICATIONS = """<node><interface name="org.freedesktop.Notifications">
+  <method name="Notify">
+    <arg type="s" direction="in"/><arg type="u" direction="in"/><arg type="s" direction="in"/>
+    <arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="as" direction="in"/>
+    <arg type="a{sv}" direction="in"/><arg type="i" direction="in"/><arg type="u" direction="out"/>
+  </method>
+</interface></node>"""
+
+
+def notifications(path):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    interface = Gio.DBusNodeInfo.new_for_xml(NOTIFICATIONS).interfaces[0]
+
+    def called(connection, sender, object_path, interface_name, method, parameters, invocation):
+        _, _, _, summary, body, _, _, _ = parameters.unpack()
+        with open(path, "a", encoding="utf-8") as out:
+            out.write("%s\t%s\n" % (summary, body))
+        invocation.return_value(GLib.Variant("(u)", (1,)))
+
+    bus.register_object("/org/freedesktop/Notifications", interface, called, None, None)
+    Gio.bus_own_name_on_connection(bus, "org.freedesktop.Notifications", Gio.BusNameOwnerFlags.NONE, None, None)
+    GLib.MainLoop().run()
+
+
 if __name__ == "__main__":
     {"big": big, "invalid": invalid, "time": lambda: timed(int(sys.argv[2]), sys.argv[3]),
-     "metas": lambda: metas(int(sys.argv[2]), sys.argv[3])}[sys.argv[1]]()
+     "metas": lambda: metas(int(sys.argv[2]), sys.argv[3]),
+     "notifications": lambda: notifications(sys.argv[2])}[sys.argv[1]]()

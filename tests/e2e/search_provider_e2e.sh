@@ -30,7 +30,7 @@ if [ -z "${E2E_SESSION_BUS:-}" ]; then
 fi
 work=$E2E_WORK folder=$E2E_FOLDER
 pid=
-trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; kill $(provider_pid) 2>/dev/null || true' EXIT
+trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; kill ${notifier:-} $(provider_pid) 2>/dev/null || true' EXIT
 
 fail() { echo "$1"; exit 1; }
 call() { gdbus call --session --dest org.example.glyphwell.SearchProvider "$@"; }
@@ -39,7 +39,7 @@ runner() { local method=$1; shift; call --object-path /org/example/glyphwell/KRu
 provider_pid() {
   gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.GetConnectionUnixProcessID org.example.glyphwell.SearchProvider 2>/dev/null |
-    sed -n 's/^(uint32 \([0-9]*\),)$/\1/p'
+    sed -n 's/^(uint32 \([0-9]*\),)$/\1/p' || true
 }
 put_clipboard() { printf '%s' "$1" | xclip -selection clipboard -i; }
 snowman=$'\u2603'
@@ -55,10 +55,24 @@ for field in "'name': <'$snowman'>" "'description': <'U+2603 SNOWMAN'>" "'icon-d
   [[ $metas == *"$field"* ]] || fail "the meta lacks $field: ${metas:0:300}"
 done
 
-# No window: the provider owns the copy, and outlives the call for it.
+# No window: the provider owns the copy, and outlives the call for it. A session without a
+# notification service still gets the copy; one with it is told of each.
 put_clipboard before
 shell ActivateResult 2603 "['snowman']" 0 >/dev/null
 wait_until 5 clipboard_is "$snowman" || fail "ActivateResult without the window copied '$(clipboard)'"
+/usr/bin/python3 "$here/provider_call.py" notifications "$work/notified" &
+notifier=$!
+name_owned() {
+  gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+    --method org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null | grep -q true
+}
+wait_until 10 name_owned org.freedesktop.Notifications || fail "the notification service did not start"
+put_clipboard before
+shell ActivateResult 00A9 "['copyright']" 0 >/dev/null
+wait_until 5 clipboard_is $'\u00A9' || fail "ActivateResult with notifications copied '$(clipboard)'"
+notified() { [ "$(cat "$work/notified" 2>/dev/null)" = $'Copied \u00A9\tU+00A9 COPYRIGHT SIGN' ]; }
+wait_until 5 notified || fail "the notification said: $(cat "$work/notified" 2>/dev/null)"
+kill "$notifier"
 matches=$(runner Match snowman)
 [[ $matches == "([('2603', '$snowman', 'glyphwell', 30, 1.0, {"* ]] || fail "KRunner's Match gave ${matches:0:200}"
 put_clipboard before
