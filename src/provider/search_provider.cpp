@@ -30,7 +30,16 @@ constexpr int kPossibleMatch = 30;
 const QString kIconName = QStringLiteral("glyphwell");
 const QString kFindAction = QStringLiteral("find");
 
-QString JoinTerms(const QStringList& terms) { return terms.join(QLatin1Char(' ')); }
+// The shell's words as one query; words past what is searched are not joined at all.
+QString JoinTerms(const QStringList& terms) {
+  QString query;
+  for (const QString& term : terms) {
+    if (query.size() > qsizetype{kMostQueryBytes}) break;
+    if (!query.isEmpty()) query += QLatin1Char(' ');
+    query += term.left(static_cast<qsizetype>(kMostQueryBytes) + 1);
+  }
+  return query;
+}
 
 // An id as MatchOfId reads it; one far too long to be any is not converted whole.
 std::string IdText(const QString& id) { return id.left(256).toStdString(); }

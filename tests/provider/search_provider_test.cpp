@@ -111,6 +111,8 @@ class SearchProviderTest : public QObject {
     QCOMPARE(shell.GetResultMetas(many).size(), qsizetype{kMostMatches});
     QVERIFY(shell.GetResultMetas({QString(1 << 20, QLatin1Char('2'))}).isEmpty());
     QVERIFY(shell.GetInitialResultSet({QString(1 << 20, QLatin1Char('a'))}).size() <= qsizetype{kMostMatches});
+    QStringList words(1 << 20, QStringLiteral("snowman"));
+    QVERIFY(shell.GetInitialResultSet(words).size() <= qsizetype{kMostMatches});
     RunnerPlugin runner(*service_);
     QVERIFY(runner.Match(QString(1 << 20, QChar(0xD800))).size() <= qsizetype{kMostMatches});
   }
