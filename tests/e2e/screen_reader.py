@@ -8,6 +8,7 @@
                                          values too, wherever its scroll area has them)
   screen_reader.py focused NAME          the control called so has the keyboard
   screen_reader.py press NAME            presses the button called so, as a screen reader's user does
+  screen_reader.py text NAME TEXT        the text box called so holds TEXT
 Prints what it found and exits 1 with the reasons where a screen reader would fall short.
 """
 import re
@@ -139,6 +140,17 @@ def check_focused(name):
     faults.append(f"{name!r} does not have the keyboard (focused: {focused})")
 
 
+def check_text(name, expected):
+    held = []
+    for _ in range(50):
+        boxes = [c for c in visible(window("Glyphwell 1.0")) if c.name == name and c.getRoleName() == "text"]
+        held = [box.queryText().getText(0, -1) for box in boxes]
+        if expected in held:
+            return
+        time.sleep(0.1)
+    faults.append(f"no text box called {name!r} holds {expected!r} (they hold {held})")
+
+
 def press(name):
     for control in visible(window("Glyphwell 1.0")):
         if control.name == name and control.getRoleName() == "push button":
@@ -176,6 +188,8 @@ if __name__ == "__main__":
         check_focused(sys.argv[2])
     elif what == "press":
         press(sys.argv[2])
+    elif what == "text":
+        check_text(sys.argv[2], sys.argv[3])
     for fault in faults:
         print("FAULT:", fault)
     sys.exit(1 if faults else 0)

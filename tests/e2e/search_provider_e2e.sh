@@ -30,7 +30,7 @@ if [ -z "${E2E_SESSION_BUS:-}" ]; then
 fi
 work=$E2E_WORK folder=$E2E_FOLDER
 pid=
-trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; kill ${notifier:-} $(provider_pid) 2>/dev/null || true' EXIT
+trap 'if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null || true; fi; kill ${notifier:-} ${bus:-} $(provider_pid) 2>/dev/null || true' EXIT
 
 fail() { echo "$1"; exit 1; }
 call() { gdbus call --session --dest org.example.glyphwell.SearchProvider "$@"; }
@@ -90,6 +90,14 @@ big=$(/usr/bin/python3 "$here/provider_call.py" big) || fail "a large call faile
 
 # With the window running, the copy is handed to it: the window keeps it after the provider ends,
 # though the provider took the clipboard a moment before it, which the window may not have heard of.
+# Where a screen reader's client library is at hand, the window's find is read back through it.
+reads=
+if [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+  start_accessibility_bus
+  reads=1
+else
+  echo "the find's text is not read back: at-spi2-core or python3-pyatspi is missing"
+fi
 launch() { "$folder/glyphwell" & pid=$!; }
 launch
 await_main_window
@@ -104,11 +112,18 @@ wait_until 5 clipboard_is "$snowman" || fail "the window did not keep the copy: 
 
 # The desktop entry's actions hand themselves to the running window.
 "$folder/glyphwell" --open-find copyright || fail "--open-find did not hand over to the window"
+if [ -n "$reads" ]; then
+  reader text Find copyright || fail "--open-find did not show its query in the find"
+  reader focused Find || fail "--open-find did not give the find the keyboard"
+fi
 put_clipboard $'a\u200Bb'
 "$folder/glyphwell" --inspect-clipboard || fail "--inspect-clipboard did not hand over to the window"
 wait_for_window '^Inspect Text$' 10 >/dev/null || fail "Inspect Text did not open"
 # LaunchSearch starts the program with the query, which hands it to the window in turn.
 shell LaunchSearch "['-stylesheet=x', 'copyright']" 0 >/dev/null
+if [ -n "$reads" ]; then
+  reader text Find "-stylesheet=x copyright" || fail "LaunchSearch did not show its query in the window's find"
+fi
 provider=$(provider_pid)
 kill "$pid"
 wait_for_exit "$pid" || fail "the window did not end"
