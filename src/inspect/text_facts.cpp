@@ -1,0 +1,299 @@
+#include "inspect/text_facts.h"
+
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/uscript.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "base/hex_digits.h"
+#include "chars/char_facts.h"
+#include "chars/char_names.h"
+
+namespace glyphwell {
+
+namespace {
+
+const UChar* Units(std::u16string_view text) { return reinterpret_cast<const UChar*>(text.data()); }
+int32_t Length(std::u16string_view text) { return static_cast<int32_t>(text.size()); }
+
+// The code point at `at`, and how many units it takes; a lone surrogate is its own unit.
+char32_t CodePointAt(std::u16string_view text, std::size_t at, std::size_t& length) {
+  const char16_t unit = text[at];
+  if (U16_IS_LEAD(unit) && at + 1 < text.size() && U16_IS_TRAIL(text[at + 1])) {
+    length = 2;
+    return U16_GET_SUPPLEMENTARY(unit, text[at + 1]);
+  }
+  length = 1;
+  return unit;
+}
+
+std::size_t Utf8Length(char32_t c) {
+  if (c < 0x80) return 1;
+  if (c < 0x800) return 2;
+  if (c < 0x10000) return 3;
+  return 4;
+}
+
+const UNormalizer2* Normalizer(NormalForm form) {
+  UErrorCode status = U_ZERO_ERROR;
+  switch (form) {
+    case NormalForm::Nfc: return unorm2_getNFCInstance(&status);
+    case NormalForm::Nfd: return unorm2_getNFDInstance(&status);
+    case NormalForm::Nfkc: return unorm2_getNFKCInstance(&status);
+    case NormalForm::Nfkd: return unorm2_getNFKDInstance(&status);
+  }
+  return nullptr;
+}
+
+// A script of its own: neither shared (Common), nor taken from the letter before (Inherited), nor
+// unassigned.
+UScriptCode OwnScript(char32_t c) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+  if (U_FAILURE(status) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN) {
+    return USCRIPT_INVALID_CODE;
+  }
+  return script;
+}
+
+// What a word is made of, for the mixed-script check: an identifier's pieces as much as prose's.
+bool InWord(char32_t c) {
+  return (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK | U_GC_PC_MASK)) != 0;
+}
+
+struct SpoofCloser {
+  void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
+};
+struct CheckResultCloser {
+  void operator()(USpoofCheckResult* result) const { uspoof_closeCheckResult(result); }
+};
+
+class Spoofing {
+ public:
+  Spoofing() {
+    UErrorCode status = U_ZERO_ERROR;
+    checker_.reset(uspoof_open(&status));
+    if (U_FAILURE(status)) {
+      checker_.reset();
+      return;
+    }
+    uspoof_setChecks(checker_.get(), USPOOF_RESTRICTION_LEVEL, &status);
+    uspoof_setRestrictionLevel(checker_.get(), USPOOF_SINGLE_SCRIPT_RESTRICTIVE);
+    result_.reset(uspoof_openCheckResult(&status));
+    if (U_FAILURE(status)) checker_.reset();
+  }
+
+  // Whether the word's letters belong to no one writing system: Latin with Cyrillic does, Han
+  // with Hiragana does not.
+  bool Mixed(std::u16string_view word) {
+    if (!checker_) return true;
+    UErrorCode status = U_ZERO_ERROR;
+    uspoof_check2(checker_.get(), Units(word), Length(word), result_.get(), &status);
+    if (U_FAILURE(status)) return true;
+    return uspoof_getCheckResultRestrictionLevel(result_.get(), &status) > USPOOF_SINGLE_SCRIPT_RESTRICTIVE;
+  }
+
+  std::u16string Skeleton(std::u16string_view text) {
+    if (!checker_) return std::u16string(text);
+    std::u16string skeleton(text.size() * 4 + 8, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = uspoof_getSkeleton(checker_.get(), 0, Units(text), Length(text),
+                                        reinterpret_cast<UChar*>(skeleton.data()), Length(skeleton), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      skeleton.resize(static_cast<std::size_t>(length));
+      status = U_ZERO_ERROR;
+      length = uspoof_getSkeleton(checker_.get(), 0, Units(text), Length(text),
+                                  reinterpret_cast<UChar*>(skeleton.data()), Length(skeleton), &status);
+    }
+    if (U_FAILURE(status)) return std::u16string(text);
+    skeleton.resize(static_cast<std::size_t>(length));
+    return skeleton;
+  }
+
+ private:
+  std::unique_ptr<USpoofChecker, SpoofCloser> checker_;
+  std::unique_ptr<USpoofCheckResult, CheckResultCloser> result_;
+};
+
+// The word's letters: the main script is the one most of them are in (the first, on a tie); a
+// letter of another that looks like something of a script not its own is a look-alike.
+void FindLookAlikes(std::u16string_view word, Spoofing& spoofing, std::vector<LookAlike>& found) {
+  std::vector<std::pair<UScriptCode, int>> tally;
+  for (std::size_t at = 0, length = 0; at < word.size(); at += length) {
+    const UScriptCode script = OwnScript(CodePointAt(word, at, length));
+    if (script == USCRIPT_INVALID_CODE) continue;
+    auto entry = std::find_if(tally.begin(), tally.end(), [&](const auto& e) { return e.first == script; });
+    if (entry == tally.end()) tally.emplace_back(script, 1);
+    else ++entry->second;
+  }
+  const UScriptCode main =
+      std::max_element(tally.begin(), tally.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+          ->first;
+  for (std::size_t at = 0, length = 0; at < word.size(); at += length) {
+    const char32_t c = CodePointAt(word, at, length);
+    const UScriptCode script = OwnScript(c);
+    if (script == USCRIPT_INVALID_CODE || script == main) continue;
+    if (std::any_of(found.begin(), found.end(), [c](const LookAlike& l) { return l.codePoint == c; })) continue;
+    const std::u16string skeleton = spoofing.Skeleton(word.substr(at, length));
+    if (skeleton == word.substr(at, length)) continue;
+    UScriptCode skeletonScript = USCRIPT_INVALID_CODE;
+    for (std::size_t s = 0, sLength = 0; s < skeleton.size() && skeletonScript == USCRIPT_INVALID_CODE; s += sLength) {
+      skeletonScript = OwnScript(CodePointAt(skeleton, s, sLength));
+    }
+    if (skeletonScript == script) continue;
+    found.push_back({c, ToUtf8(skeleton),
+                     skeletonScript == USCRIPT_INVALID_CODE ? std::string() : uscript_getName(skeletonScript)});
+  }
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> GraphemeStarts(std::u16string_view text) {
+  std::vector<std::uint32_t> starts{0};
+  if (text.empty()) return starts;
+  UErrorCode status = U_ZERO_ERROR;
+  UBreakIterator* breaks = ubrk_open(UBRK_CHARACTER, "", Units(text), Length(text), &status);
+  if (U_FAILURE(status)) {
+    // Without ICU's rules, each code point stands alone rather than the text going uncounted.
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+      CodePointAt(text, at, length);
+      starts.push_back(static_cast<std::uint32_t>(at + length));
+    }
+    return starts;
+  }
+  for (int32_t at = ubrk_next(breaks); at != UBRK_DONE; at = ubrk_next(breaks)) {
+    starts.push_back(static_cast<std::uint32_t>(at));
+  }
+  ubrk_close(breaks);
+  return starts;
+}
+
+TextCounts CountUnits(std::u16string_view text, std::size_t begin, std::size_t end) {
+  TextCounts counts;
+  counts.utf16Units = end - begin;
+  for (std::size_t at = begin, length = 0; at < end; at += length) {
+    counts.utf8Bytes += Utf8Length(CodePointAt(text, at, length));
+    ++counts.codePoints;
+  }
+  return counts;
+}
+
+TextCounts CountText(std::u16string_view text) {
+  TextCounts counts = CountUnits(text, 0, text.size());
+  counts.graphemes = GraphemeStarts(text).size() - 1;
+  return counts;
+}
+
+std::string_view NormalFormName(NormalForm form) {
+  switch (form) {
+    case NormalForm::Nfc: return "NFC";
+    case NormalForm::Nfd: return "NFD";
+    case NormalForm::Nfkc: return "NFKC";
+    case NormalForm::Nfkd: return "NFKD";
+  }
+  return {};
+}
+
+std::u16string Normalize(std::u16string_view text, NormalForm form) {
+  const UNormalizer2* normalizer = Normalizer(form);
+  std::u16string out(text.size() + 16, u'\0');
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t length =
+      unorm2_normalize(normalizer, Units(text), Length(text), reinterpret_cast<UChar*>(out.data()), Length(out), &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {
+    out.resize(static_cast<std::size_t>(length));
+    status = U_ZERO_ERROR;
+    length = unorm2_normalize(normalizer, Units(text), Length(text), reinterpret_cast<UChar*>(out.data()),
+                              Length(out), &status);
+  }
+  if (U_FAILURE(status)) return std::u16string(text);
+  out.resize(static_cast<std::size_t>(length));
+  return out;
+}
+
+bool IsNormalized(std::u16string_view text, NormalForm form) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UBool normalized = unorm2_isNormalized(Normalizer(form), Units(text), Length(text), &status);
+  return U_SUCCESS(status) && normalized;
+}
+
+ScriptFacts ExamineScripts(std::u16string_view text) {
+  ScriptFacts facts;
+  std::vector<UScriptCode> seen;
+  Spoofing spoofing;
+  std::size_t wordStart = 0;
+  UScriptCode wordScript = USCRIPT_INVALID_CODE;
+  bool wordMixes = false;  // letters of two scripts at least; the spoof checker says whether they mix
+  const auto endWord = [&](std::size_t end) {
+    const std::u16string_view word = text.substr(wordStart, end - wordStart);
+    if (wordMixes && spoofing.Mixed(word)) {
+      facts.mixedScript = true;
+      FindLookAlikes(word, spoofing, facts.lookAlikes);
+    }
+    wordScript = USCRIPT_INVALID_CODE;
+    wordMixes = false;
+  };
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    const char32_t c = CodePointAt(text, at, length);
+    if (!InWord(c)) {
+      endWord(at);
+      wordStart = at + length;
+      continue;
+    }
+    const UScriptCode script = OwnScript(c);
+    if (script == USCRIPT_INVALID_CODE) continue;
+    if (std::find(seen.begin(), seen.end(), script) == seen.end()) seen.push_back(script);
+    if (wordScript == USCRIPT_INVALID_CODE) wordScript = script;
+    else if (script != wordScript) wordMixes = true;
+  }
+  endWord(text.size());
+  for (const UScriptCode script : seen) facts.scripts.emplace_back(uscript_getName(script));
+  std::sort(facts.scripts.begin(), facts.scripts.end());
+  return facts;
+}
+
+std::string LookAlikeText(const LookAlike& lookAlike) {
+  std::string text = "U+" + UpperHex(lookAlike.codePoint, 4);
+  if (const std::optional<std::string> name = CharacterName(lookAlike.codePoint)) text += " " + *name;
+  text += " looks like ";
+  if (!lookAlike.script.empty()) text += lookAlike.script + " ";
+  return text + lookAlike.looksLike;
+}
+
+std::u16string ToUtf16(std::u32string_view codePoints) {
+  std::u16string text;
+  text.reserve(codePoints.size());
+  for (const char32_t c : codePoints) {
+    if (c >= 0x10000) {
+      text += static_cast<char16_t>(U16_LEAD(c));
+      text += static_cast<char16_t>(U16_TRAIL(c));
+    } else {
+      text += static_cast<char16_t>(c);
+    }
+  }
+  return text;
+}
+
+std::u32string ToCodePoints(std::u16string_view text) {
+  std::u32string codePoints;
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) codePoints += CodePointAt(text, at, length);
+  return codePoints;
+}
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    const char32_t c = CodePointAt(text, at, length);
+    out += Utf8Encode(c >= 0xD800 && c <= 0xDFFF ? char32_t{0xFFFD} : c);
+  }
+  return out;
+}
+
+}  // namespace glyphwell
