@@ -17,6 +17,7 @@
 #include "chars/char_facts.h"
 #include "base/hex_digits.h"
 #include "cli/describe_stream.h"
+#include "cli/inspect_command.h"
 #include "cli/standard_streams.h"
 #include "export/export_writers.h"
 #include "files/file_writer.h"
@@ -63,6 +64,14 @@ constexpr std::string_view kUsage =
     "                                 underscores and hyphens alike) or of a RANGE U+2190..U+21FF,\n"
     "                                 in code point order; an unknown block is said on standard\n"
     "                                 error\n"
+    "  --inspect [--json] [TEXT]...   count TEXT (its words joined by single spaces), or standard\n"
+    "                                 input read whole as UTF-8 (64 MB at most) when no TEXT is\n"
+    "                                 given, as programs count it: UTF-8 bytes (Go, Rust, C), UTF-16\n"
+    "                                 units (JavaScript, Java, C#), code points (Python) and\n"
+    "                                 user-perceived characters (Swift); then each such character\n"
+    "                                 with its code points and its name or emoji sequence's name.\n"
+    "                                 --json adds the normal forms NFC, NFD, NFKC and NFKD, the\n"
+    "                                 scripts, words that mix them and look-alike letters\n"
     "  --export FORMAT TABLE [FILE]   write the whole TABLE (ascii, html or keys) with every\n"
     "                                 column to FILE, or to standard output without one, in\n"
     "                                 FORMAT txt or html (Windows-1252 with CR LF, as the window\n"
@@ -71,12 +80,12 @@ constexpr std::string_view kUsage =
     "  --help                         show this help and exit\n"
     "  --version                      show the version and exit\n"
     "\n"
-    "Exit status: 0 when something was described, found or exported; 1 when nothing was\n"
-    "found, the text held a byte that is not UTF-8 (each such byte is reported, the rest still\n"
-    "described), a KEY named no key (the others are still described), a BLOCK named no block\n"
-    "or standard input could not be read; 2 for an unknown option or another usage\n"
-    "error; 3 when standard output or the FILE of --export could not be written (a full\n"
-    "disk, a closed output), said on standard error.\n";
+    "Exit status: 0 when something was described, found, inspected or exported; 1 when\n"
+    "nothing was found, the text held a byte that is not UTF-8 (each such byte is reported,\n"
+    "the rest still described), a KEY named no key (the others are still described), a BLOCK\n"
+    "named no block, or standard input could not be read or was too long for --inspect; 2\n"
+    "for an unknown option or another usage error; 3 when standard output or the FILE of\n"
+    "--export could not be written (a full disk, a closed output), said on standard error.\n";
 
 std::string Hex2(unsigned value) {
   char text[3];
@@ -84,7 +93,9 @@ std::string Hex2(unsigned value) {
   return text;
 }
 
-// A JSON string of UTF-8 text: quotes, backslashes and controls escaped, the rest as it is.
+
+}  // namespace
+
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
@@ -96,6 +107,8 @@ std::string JsonString(std::string_view text) {
   }
   return out + "\"";
 }
+
+namespace {
 
 std::string JsonValue(const std::optional<std::string>& value) { return value ? JsonString(*value) : "null"; }
 
@@ -202,8 +215,8 @@ int Usage(std::ostream& err, std::string_view problem) {
 }
 
 // The commands; one a call. Options stand anywhere among the operands, until "--".
-constexpr std::array<std::string_view, 7> kCommands = {"--help", "--version", "--describe", "--find",
-                                                      "--describe-key", "--export", "--list"};
+constexpr std::array<std::string_view, 8> kCommands = {"--help", "--version", "--describe", "--find",
+                                                      "--describe-key", "--export", "--list", "--inspect"};
 
 // --export's names of the tables, in the order of the export's table index.
 constexpr std::array<std::string_view, 3> kExportTables = {"ascii", "html", "keys"};
@@ -299,6 +312,34 @@ int Describe(const std::vector<std::string>& texts, int input, bool json, std::o
   return stream.FoundInvalid() ? 1 : 0;
 }
 
+// The texts, joined by single spaces as the shell split them, or the whole of standard input:
+// the user-perceived characters need the text entire, so an input beyond the limit is refused
+// rather than held without end.
+int Inspect(const std::vector<std::string>& texts, int input, bool json, std::ostream& out, std::ostream& err) {
+  std::string text;
+  if (!texts.empty()) {
+    for (std::size_t i = 0; i < texts.size(); ++i) text += (i > 0 ? " " : "") + texts[i];
+    return InspectUtf8(text, json, out, err);
+  }
+  bool tooLong = false;
+  std::vector<char> buffer(64 * 1024);
+  const std::error_code readError = ReadChunks(input, buffer, [&](std::string_view piece) {
+    tooLong = text.size() + piece.size() > kInspectInputLimit;
+    if (!tooLong) text += piece;
+    return !tooLong;
+  });
+  if (readError) {
+    err << "glyphwell: cannot read standard input: " + readError.message() + "\n";
+    return 1;
+  }
+  if (tooLong) {
+    err << "glyphwell: standard input is longer than " << kInspectInputLimit / (1024 * 1024)
+        << " MB; --inspect needs the whole text at once, and takes no more\n";
+    return 1;
+  }
+  return InspectUtf8(text, json, out, err);
+}
+
 }  // namespace
 
 std::string DescribeJson(char32_t codePoint) {
@@ -373,6 +414,12 @@ std::string InvalidByteJson(std::uint64_t offset, unsigned char byte) {
   return "{\"error\":\"invalid UTF-8\",\"offset\":" + std::to_string(offset) + ",\"byte\":\"" + Hex2(byte) + "\"}";
 }
 
+void ReportInvalidByte(std::uint64_t offset, unsigned char byte, bool json, std::ostream& out, std::ostream& err) {
+  const std::string where = Hex2(byte) + " at offset " + std::to_string(offset);
+  out << (json ? InvalidByteJson(offset, byte) + '\n' : "byte " + where + " is not UTF-8\n");
+  err << "glyphwell: byte " + where + " is not UTF-8\n";
+}
+
 std::optional<ParsedCommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& problem) {
   if (arguments.empty()) return std::nullopt;
   ParsedCommandLine parsed;
@@ -416,7 +463,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int
   if (!problem.empty()) return Usage(err, problem);
   const std::string& command = parsed->command;
   const std::vector<std::string>& operands = parsed->operands;
-  const bool takesJson = command == "--describe" || command == "--find" || command == "--describe-key" || command == "--list";
+  const bool takesJson = command == "--describe" || command == "--find" || command == "--describe-key" || command == "--list" ||
+                         command == "--inspect";
   if (parsed->json && !takesJson) return Usage(err, command + " takes no --json");
   if (command == "--help") {
     if (!operands.empty()) return Usage(err, "--help takes no arguments");
@@ -429,6 +477,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, int
     return 0;
   }
   if (command == "--describe") return Describe(operands, input, parsed->json, out, err);
+  if (command == "--inspect") return Inspect(operands, input, parsed->json, out, err);
   if (command == "--find") {
     if (operands.size() != 1) return Usage(err, "--find takes one QUERY");
     return Find(operands.front(), parsed->json, out);

@@ -12,8 +12,9 @@ namespace glyphwell {
 // The program's command line, answered without any window or display, one command a call, its
 // options anywhere: `--help`, `--version`,
 // `--describe [--json] [TEXT...]`, `--find [--json] QUERY`, `--describe-key [--json] KEY...`,
-// `--list [--json] BLOCK|RANGE` and `--export FORMAT TABLE [FILE]`.
-// `--describe` without a TEXT reads the file `input`. The exit status, or nothing when there are
+// `--list [--json] BLOCK|RANGE`, `--inspect [--json] [TEXT...]` and `--export FORMAT TABLE [FILE]`.
+// `--describe` and `--inspect` without a TEXT read the file `input`; `--inspect` takes at most
+// kInspectInputLimit bytes of it (more is said on `err`, status 1). The exit status, or nothing when there are
 // no arguments and the window is to start. 0: done, something described or found; 1: nothing
 // found, an invalid byte in the text, a KEY that names no key (said on `err`, the other KEYs still
 // described), a BLOCK that names no block or a RANGE that is none (said on `err`), or standard input that cannot be read (said on `err`); 2: an unknown option or
@@ -44,6 +45,10 @@ std::optional<int> RunStandardCommandLine(int argc, char* argv[]);
 // One record a line for `--describe --json`: a code point's facts, or an invalid byte.
 std::string DescribeJson(char32_t codePoint);
 std::string InvalidByteJson(std::uint64_t offset, unsigned char byte);
+// An invalid byte where it stood: its record (JSON, or a line for people) on `out`, and on `err`.
+void ReportInvalidByte(std::uint64_t offset, unsigned char byte, bool json, std::ostream& out, std::ostream& err);
+// A JSON string of UTF-8 text: quotes, backslashes and controls escaped, the rest as it is.
+std::string JsonString(std::string_view text);
 
 // A KEY that is a number: decimal, or hexadecimal after 0x; nothing for any other text. A number
 // is always a virtual-key code, known from 1 to 254; one too large for an int is the largest int.

@@ -70,9 +70,7 @@ void DescribeStream::Character(char32_t codePoint) {
 
 void DescribeStream::InvalidByte(unsigned char byte) {
   invalid_ = true;
-  const std::string where = UpperHex(byte, 2) + " at offset " + std::to_string(offset_);
-  out_ << (json_ ? InvalidByteJson(offset_, byte) + '\n' : "byte " + where + " is not UTF-8\n");
-  err_ << "glyphwell: byte " + where + " is not UTF-8\n";
+  ReportInvalidByte(offset_, byte, json_, out_, err_);
 }
 
 }  // namespace glyphwell

@@ -134,6 +134,71 @@ TEST(CommandLine, DescribesStandardInputAndReportsInvalidBytes) {
   EXPECT_FALSE(broken.err.empty());
 }
 
+// A summary of the whole text, then one record per user-perceived character: a named sequence by
+// its name, a lone code point by its own, a cluster without a name by none. The TEXTs are joined
+// by spaces; standard input is taken as it is, nothing trimmed.
+TEST(CommandLine, InspectsTextAsJson) {
+  const Outcome run = RunWith({"--inspect", "--json", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB", "e\xCC\x81"});
+  EXPECT_EQ(run.status, 0);
+  const std::vector<std::string> records = Lines(run.out);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0],
+            "{\"utf8_bytes\":15,\"utf16_units\":8,\"codepoints\":6,\"graphemes\":3,"
+            "\"nfc\":\"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB \xC3\xA9\","
+            "\"nfd\":\"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB e\xCC\x81\","
+            "\"nfkc\":\"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB \xC3\xA9\","
+            "\"nfkd\":\"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB e\xCC\x81\","
+            "\"is_nfc\":false,\"is_nfd\":true,\"is_nfkc\":false,\"is_nfkd\":true,"
+            "\"scripts\":[\"Latin\"],\"mixed_script\":false,\"confusables\":[]}");
+  EXPECT_EQ(records[1],
+            "{\"grapheme\":\"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB\",\"codepoints\":[\"U+1F469\",\"U+200D\","
+            "\"U+1F4BB\"],\"name\":\"woman technologist\",\"utf8_bytes\":11,\"utf16_units\":5}");
+  EXPECT_EQ(records[2],
+            "{\"grapheme\":\" \",\"codepoints\":[\"U+0020\"],\"name\":\"SPACE\",\"utf8_bytes\":1,\"utf16_units\":1}");
+  EXPECT_EQ(records[3], "{\"grapheme\":\"e\xCC\x81\",\"codepoints\":[\"U+0065\",\"U+0301\"],\"name\":null,"
+                        "\"utf8_bytes\":3,\"utf16_units\":2}");
+
+  const Outcome spoof = RunWith({"--json", "--inspect"}, "p\xD0\xB0ypal\n");
+  EXPECT_EQ(spoof.status, 0);
+  EXPECT_NE(spoof.out.find("\"scripts\":[\"Cyrillic\",\"Latin\"],\"mixed_script\":true,\"confusables\":[\"U+0430\"]"),
+            std::string::npos);
+  EXPECT_NE(spoof.out.find("\"codepoints\":[\"U+000A\"]"), std::string::npos) << "the line's end is kept";
+}
+
+// For people, the counts named by the languages that report them, then a line a character, a
+// control by its short name. An invalid byte is reported where it stood and left out of the
+// counts; the status says so.
+TEST(CommandLine, InspectsForPeopleAndReportsInvalidBytes) {
+  const Outcome run = RunWith({"--inspect"}, "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA\xFF\t");
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0],
+            "9 UTF-8 bytes (Go, Rust, C), 5 UTF-16 units (JavaScript, Java, C#), 3 code points (Python), "
+            "2 user-perceived characters (Swift)");
+  EXPECT_EQ(lines[1], "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA  U+1F1E9 U+1F1EA  flag: Germany  UTF-8 8, UTF-16 4");
+  EXPECT_EQ(lines[2], "byte FF at offset 8 is not UTF-8");
+  EXPECT_EQ(lines[3], "<TAB>  U+0009  CHARACTER TABULATION  UTF-8 1, UTF-16 1");
+  EXPECT_EQ(run.err, "glyphwell: byte FF at offset 8 is not UTF-8\n");
+
+  const Outcome nothing = RunWith({"--inspect"});
+  EXPECT_EQ(nothing.status, 0);
+  EXPECT_EQ(nothing.out, "0 UTF-8 bytes (Go, Rust, C), 0 UTF-16 units (JavaScript, Java, C#), 0 code points "
+                         "(Python), 0 user-perceived characters (Swift)\n");
+}
+
+// An inspection needs the whole text: an endless input is refused at the limit, not held forever.
+TEST(CommandLine, InspectRefusesStandardInputBeyondItsLimit) {
+  const int zero = open("/dev/zero", O_RDONLY);
+  ASSERT_GE(zero, 0);
+  const Outcome run = RunOn({"--inspect"}, zero);
+  close(zero);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(run.err, "glyphwell: standard input is longer than 64 MB; --inspect needs the whole text at once, "
+                     "and takes no more\n");
+}
+
 TEST(CommandLine, PlainTextShowsNotationAndName) {
   const Outcome run = RunWith({"--describe", "A\t"});
   EXPECT_EQ(run.status, 0);
