@@ -110,6 +110,11 @@ void FoldingTextEdit::insertFromMimeData(const QMimeData* source) {
   ensureCursorVisible();
 }
 
+void FoldingTextEdit::ReplaceText(const QString& text) {
+  selectAll();
+  InsertFolded(text);
+}
+
 // The block the text goes into is rebuilt with it, line by line and piece by piece, as one step to
 // undo. Only that block is touched, so a short paste into a long text costs a short paste.
 void FoldingTextEdit::InsertFolded(const QString& text) {

@@ -25,6 +25,8 @@ class FoldingTextEdit : public QPlainTextEdit {
 
   // The text as typed or pasted: lines joined by line feeds, the cuts gone.
   QString Text() const;
+  // Puts `text` in place of the whole text, folded as a paste is, as one step to undo.
+  void ReplaceText(const QString& text);
   // Selects `length` units from `offset` in Text().
   void SelectInText(int offset, int length);
   // Whether `block` goes on with the line of the block before it.

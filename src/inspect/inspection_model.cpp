@@ -1,19 +1,23 @@
 #include "inspect/inspection_model.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
+#include <algorithm>
 #include <array>
 
 #include "base/hex_digits.h"
 #include "chars/char_flags.h"
 #include "services/utf8_text.h"
+#include "unicode/unicode_find.h"
 
 namespace glyphwell {
 
 namespace {
 
-constexpr std::array<const char*, InspectionModel::ColumnCount> kHeaders = {"Character", "Code point", "Name",
-                                                                            "UTF-8", "Flags"};
+constexpr std::array<const char*, InspectionModel::ColumnCount> kHeaders = {
+    "Character", "Code point", "Name", "UTF-8", "Flags", "User-perceived character"};
 
 QString FromUtf8(std::string_view text) { return QStringFromUtf8(text); }
 
@@ -25,6 +29,9 @@ void InspectionModel::SetText(const QString& text) {
   beginResetModel();
   text_ = text;
   index_ = IndexCodePoints(Units());
+  groupStarts_ = GraphemeStarts(Units());
+  counts_ = CountUnits(Units(), 0, Units().size());
+  counts_.graphemes = groupStarts_.size() - 1;
   placedRow_ = -1;
   describedRow_ = -1;
   describedFacts_.reset();
@@ -57,10 +64,70 @@ const std::optional<CharFacts>& InspectionModel::FactsAt(int row) const {
   return describedFacts_;
 }
 
+std::size_t InspectionModel::GroupAt(std::uint32_t offset) const {
+  return static_cast<std::size_t>(std::upper_bound(groupStarts_.begin(), groupStarts_.end(), offset) -
+                                  groupStarts_.begin()) - 1;
+}
+
+QString InspectionModel::GroupTextAt(int row) const {
+  const std::uint32_t offset = PlaceAt(row).offset;
+  const std::size_t group = GroupAt(offset);
+  if (groupStarts_[group] != offset) return {};
+  const std::u16string_view units = Units().substr(offset, groupStarts_[group + 1] - offset);
+  const std::u32string codePoints = ToCodePoints(units);
+  // A lone code point is shown as its own row shows it; a cluster as itself, unless a control
+  // or an invisible character in it would vanish or move the text around.
+  QString shown;
+  if (codePoints.size() == 1) {
+    shown = FromUtf8(ShownForm(codePoints.front()));
+  } else {
+    const bool plain = std::none_of(codePoints.begin(), codePoints.end(), [](char32_t c) {
+      return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0xD800 && c <= 0xDFFF);
+    });
+    shown = plain ? QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size())) : QString();
+    if (!plain) {
+      for (const char32_t c : codePoints) shown += FromUtf8(ShownForm(c));
+    }
+  }
+  QString text = QString::number(group + 1) + QStringLiteral("  ") + shown;
+  if (codePoints.size() > 1) {
+    if (const std::optional<std::string_view> name = SequenceName(codePoints)) text += QStringLiteral("  ") + FromUtf8(*name);
+  }
+  return text;
+}
+
+TextCounts InspectionModel::CountRows(std::vector<std::pair<int, int>> ranges) const {
+  for (auto& range : ranges) {
+    if (range.first > range.second) std::swap(range.first, range.second);
+  }
+  std::sort(ranges.begin(), ranges.end());
+  TextCounts counts;
+  int nextRow = 0;  // rows before it are counted
+  std::size_t nextGroup = 0;  // so are the user-perceived characters before it
+  for (auto [first, last] : ranges) {
+    first = std::max(first, nextRow);
+    last = std::min(last, rowCount() - 1);
+    if (first > last) continue;
+    const CodePointPlace start = PlaceAt(first);
+    const CodePointPlace end = PlaceAt(last);
+    const TextCounts part = CountUnits(Units(), start.offset, end.offset + end.length);
+    counts.utf8Bytes += part.utf8Bytes;
+    counts.utf16Units += part.utf16Units;
+    counts.codePoints += part.codePoints;
+    const std::size_t firstGroup = std::max(GroupAt(start.offset), nextGroup);
+    const std::size_t lastGroup = GroupAt(end.offset);
+    if (lastGroup >= firstGroup) counts.graphemes += lastGroup - firstGroup + 1;
+    nextGroup = std::max(nextGroup, lastGroup + 1);
+    nextRow = last + 1;
+  }
+  return counts;
+}
+
 QString InspectionModel::TextAt(int row, int column) const {
   const char32_t cp = CodePointAt(row);
   switch (column) {
     case CharacterColumn: return FromUtf8(ShownForm(cp));
+    case GroupColumn: return GroupTextAt(row);
     case FlagsColumn: return FromUtf8(CharFlagsText(FlagsOf(cp)));
     default: break;
   }
@@ -101,6 +168,11 @@ QVariant InspectionModel::data(const QModelIndex& index, int role) const {
         bold.setBold(true);
         return bold;
       }
+      return {};
+    case Qt::BackgroundRole:
+      // Every other user-perceived character is shaded, so its code points read as one group;
+      // the palette's own alternate colour suits a dark theme as well as a light one.
+      if (GroupAt(PlaceAt(index.row()).offset) % 2 == 1) return QGuiApplication::palette().alternateBase();
       return {};
     case Qt::TextAlignmentRole:
       if (index.column() == CharacterColumn) return static_cast<int>(Qt::AlignCenter);

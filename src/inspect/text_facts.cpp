@@ -266,6 +266,41 @@ std::string LookAlikeText(const LookAlike& lookAlike) {
   return text + lookAlike.looksLike;
 }
 
+namespace {
+
+// "A", "A or B", "A, B or C", with `last` as the final joining word.
+std::string Listed(const std::vector<std::string_view>& items, std::string_view last) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " " + std::string(last) + " " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string NormalFormsText(std::u16string_view text) {
+  std::vector<std::string_view> in;
+  std::vector<std::string_view> out;
+  for (const NormalForm form : kNormalForms) (IsNormalized(text, form) ? in : out).push_back(NormalFormName(form));
+  if (out.empty()) return "in " + Listed(in, "and");
+  if (in.empty()) return "in none of NFC, NFD, NFKC and NFKD";
+  return "in " + Listed(in, "and") + "; not in " + Listed(out, "or");
+}
+
+std::string ScriptsText(const ScriptFacts& facts) {
+  std::string text = "Scripts: ";
+  if (facts.scripts.empty()) text += "none";
+  for (std::size_t i = 0; i < facts.scripts.size(); ++i) text += (i ? ", " : "") + facts.scripts[i];
+  if (!facts.mixedScript) return text;
+  text += ". Letters of several scripts in one word";
+  for (std::size_t i = 0; i < facts.lookAlikes.size(); ++i) {
+    text += (i ? "; " : ": ") + LookAlikeText(facts.lookAlikes[i]);
+  }
+  return text;
+}
+
 std::u16string ToUtf16(std::u32string_view codePoints) {
   std::u16string text;
   text.reserve(codePoints.size());

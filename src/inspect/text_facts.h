@@ -58,6 +58,12 @@ ScriptFacts ExamineScripts(std::u16string_view text);
 // "U+0430 CYRILLIC SMALL LETTER A looks like Latin a".
 std::string LookAlikeText(const LookAlike& lookAlike);
 
+// For people: "in NFC and NFKC; not in NFD or NFKD", "in NFC, NFD, NFKC and NFKD".
+std::string NormalFormsText(std::u16string_view text);
+// For people: "Scripts: Cyrillic, Latin. Letters of several scripts in one word: U+0430 ... a";
+// "Scripts: none" for a text without letters of a script of their own.
+std::string ScriptsText(const ScriptFacts& facts);
+
 // Code points to UTF-16 and back; a lone surrogate stays as it is.
 std::u16string ToUtf16(std::u32string_view codePoints);
 std::u32string ToCodePoints(std::u16string_view text);

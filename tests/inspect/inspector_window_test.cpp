@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QToolButton>
+#include <QMenu>
+#include <QAction>
 #include <QWindow>
 
 #include <memory>
@@ -55,6 +58,19 @@ class InspectorWindowTest : public QObject {
     const std::optional<std::string> text = CharFormText(key, cp);
     return text ? QString::fromStdString(*text) : QString();
   }
+
+  QString Counts(const char* prefix) const {
+    QStringList values;
+    for (const char* count : {"Utf8", "Utf16", "CodePoints", "Graphemes"}) {
+      values << Find<QLabel>((QByteArray(prefix) + count).constData())->text();
+    }
+    return values.join(QLatin1Char('/'));
+  }
+  void SelectRows(int first, int last, QItemSelectionModel::SelectionFlags how = QItemSelectionModel::Select) {
+    Table()->selectionModel()->select(QItemSelection(Rows()->index(first, 0), Rows()->index(last, 0)),
+                                      how | QItemSelectionModel::Rows);
+  }
+  static constexpr int kGroupColumn = 5;
 
  private slots:
   void init() {
@@ -289,17 +305,20 @@ class InspectorWindowTest : public QObject {
     QCOMPARE(Table()->findChildren<QWidget*>().size(), widgetsWhenEmpty);
   }
 
-  // Tab is typed into the text; Ctrl+Tab goes on to the list, so the keyboard is never caught.
+  // Tab is typed into the text; Ctrl+Tab goes on to the normal forms over the list, and the
+  // list after them, so the keyboard is never caught.
   void tabIsTextAndCtrlTabLeaves() {
     Text()->setFocus();
     QTest::keyClick(Text(), Qt::Key_Tab);
     QCOMPARE(Cell(0, 0), QStringLiteral("<TAB>"));
     QTest::keyClick(Text(), Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(Find<QToolButton>("cmdNormalForms")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(Table()->hasFocus());
     QCOMPARE(Rows()->rowCount(), 1);
     Text()->setFocus();
     QTest::keyClick(Text(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(Find<QPushButton>("cmdCopy")->hasFocus());
+    QVERIFY(Find<QPushButton>("cmdCopyTable")->hasFocus());
     QCOMPARE(Rows()->rowCount(), 1);
   }
 
@@ -325,6 +344,100 @@ class InspectorWindowTest : public QObject {
     QTRY_COMPARE(QGuiApplication::focusWindow(), window_->windowHandle());
     QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
     QVERIFY(!window_->isVisible());
+  }
+
+  // The code points are grouped into what a reader sees as one character: a group's first row
+  // numbers it and names a named emoji sequence; the counts are those each language reports.
+  void rowsAreGroupedIntoUserPerceivedCharactersAndCounted() {
+    Text()->setPlainText(QStringLiteral("\U0001F469\u200D\U0001F4BBe\u0301\U0001F1E9\U0001F1EA\t"));
+    QCOMPARE(Rows()->rowCount(), 8);
+    const QString groups[] = {QStringLiteral("1  \U0001F469\u200D\U0001F4BB  woman technologist"), {}, {},
+                              QStringLiteral("2  e\u0301"), {},
+                              QStringLiteral("3  \U0001F1E9\U0001F1EA  flag: Germany"), {},
+                              QStringLiteral("4  <TAB>")};
+    for (int row = 0; row < 8; ++row) QCOMPARE(Cell(row, kGroupColumn), groups[row]);
+    QCOMPARE(Rows()->headerData(kGroupColumn, Qt::Horizontal).toString(), QStringLiteral("User-perceived character"));
+    // Every other group is shaded; the rows of one group alike.
+    QVERIFY(!Rows()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(Rows()->index(3, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(Rows()->index(4, 0).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(Counts("lblText"), QStringLiteral("23/12/8/4"));
+    QCOMPARE(Counts("lblSelection"), QStringLiteral("\u2014/\u2014/\u2014/\u2014"));
+    QVERIFY(window_->findChildren<QLabel*>().size() > 0);
+    bool captioned = false;
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
+      captioned |= label->text() == QStringLiteral("UTF-16 units (JavaScript, Java, C# length)");
+    }
+    QVERIFY(captioned);
+
+    // The selection's counts: part of a cluster counts it once; rows chosen apart add up, rows
+    // chosen twice count once.
+    struct Case {
+      int first, last;
+      bool add;
+      const char* counts;
+    };
+    const Case cases[] = {{1, 2, false, "7/3/2/1"}, {0, 4, false, "14/7/5/2"}, {7, 7, true, "15/8/6/3"},
+                          {2, 3, true, "15/8/6/3"}};
+    for (const Case& c : cases) {
+      SelectRows(c.first, c.last, c.add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
+      QCOMPARE(Counts("lblSelection"), QString::fromLatin1(c.counts));
+    }
+    Table()->setFocus();
+    QTest::keySequence(Table(), QKeySequence::SelectAll);
+    QCOMPARE(Counts("lblSelection"), QStringLiteral("23/12/8/4"));
+  }
+
+  // Several rows copy a line each in the chosen form, in the order of the text; as a table, with
+  // the columns' names first, a row a line.
+  void copiesSeveralRowsAndATable() {
+    Text()->setPlainText(QStringLiteral("a\u20AC\U0001F600\u00A0"));
+    ChooseForm("unicode");
+    SelectRows(2, 2, QItemSelectionModel::ClearAndSelect);
+    SelectRows(0, 0);
+    Find<QPushButton>("cmdCopy")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("U+0061\nU+1F600"));
+    QCOMPARE(Summary(), QStringLiteral("4 code points, 1 flagged \u2014 copied 2 code points as %1")
+                            .arg(Find<QComboBox>("cmbCopyForm")->currentText()));
+    SelectRows(1, 3, QItemSelectionModel::ClearAndSelect);
+    Find<QPushButton>("cmdCopyTable")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Character\tCode point\tName\tUTF-8\tFlags\tUser-perceived character\n"
+                            "\u20AC\tU+20AC\tEURO SIGN\tE2 82 AC\t\t2  \u20AC\n"
+                            "\U0001F600\tU+1F600\tGRINNING FACE\tF0 9F 98 80\t\t3  \U0001F600\n"
+                            "<NBSP>\tU+00A0\tNO-BREAK SPACE\tC2 A0\tnon-breaking space\t4  <NBSP>\n"));
+    // A row without the form copies nothing of the others either.
+    Text()->setPlainText(QStringLiteral("a\u0000"));
+    ChooseForm("css");
+    SelectRows(0, 1, QItemSelectionModel::ClearAndSelect);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Find<QPushButton>("cmdCopy")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QVERIFY2(Summary().contains(QStringLiteral("U+0000 has no form")), qPrintable(Summary()));
+  }
+
+  // The normal forms: which the text is in, each copied, or shown in its place and undone.
+  void saysTheNormalFormsAndShowsOrCopiesEach() {
+    Text()->setPlainText(QStringLiteral("e\u0301\uFB01"));
+    QCOMPARE(Find<QLabel>("lblNormalization")->text(), QStringLiteral("Normalization: in NFD; not in NFC, NFKC or NFKD"));
+    QMenu* menu = Find<QToolButton>("cmdNormalForms")->menu();
+    menu->findChild<QAction*>(QStringLiteral("actCopyNFKC"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\u00E9fi"));
+    menu->findChild<QAction*>(QStringLiteral("actShowNFC"))->trigger();
+    QCOMPARE(Rows()->rowCount(), 2);
+    QCOMPARE(Cell(0, 1), QStringLiteral("U+00E9"));
+    QCOMPARE(Find<QLabel>("lblNormalization")->text(), QStringLiteral("Normalization: in NFC; not in NFD, NFKC or NFKD"));
+    Text()->undo();
+    QCOMPARE(Rows()->rowCount(), 3);
+  }
+
+  void warnsOfLettersOfAnotherScriptInAWord() {
+    Text()->setPlainText(QStringLiteral("p\u0430ypal"));
+    QCOMPARE(Find<QLabel>("lblScripts")->text(),
+             QStringLiteral("Scripts: Cyrillic, Latin. Letters of several scripts in one word: "
+                            "U+0430 CYRILLIC SMALL LETTER A looks like Latin a"));
+    Text()->setPlainText(QStringLiteral("paypal \u03B5\u03BD\u03B1 2"));
+    QCOMPARE(Find<QLabel>("lblScripts")->text(), QStringLiteral("Scripts: Greek, Latin"));
   }
 
   // Rows fit the font: a larger font gets taller rows rather than cut-off characters.

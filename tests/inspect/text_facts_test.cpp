@@ -147,6 +147,16 @@ TEST(ExamineScripts, ListsScriptsAndFlagsLookAlikesInMixedWords) {
   const ScriptFacts spoof = ExamineScripts(u"p\u0430yp\u0430l");
   ASSERT_EQ(spoof.lookAlikes.size(), 1u);
   EXPECT_EQ(LookAlikeText(spoof.lookAlikes[0]), "U+0430 CYRILLIC SMALL LETTER A looks like Latin a");
+  EXPECT_EQ(ScriptsText(spoof), "Scripts: Cyrillic, Latin. Letters of several scripts in one word: "
+                                "U+0430 CYRILLIC SMALL LETTER A looks like Latin a");
+  EXPECT_EQ(ScriptsText(ExamineScripts(u"42")), "Scripts: none");
+}
+
+TEST(NormalFormsText, NamesTheFormsATextIsInAndIsNot) {
+  EXPECT_EQ(NormalFormsText(u"abc"), "in NFC, NFD, NFKC and NFKD");
+  EXPECT_EQ(NormalFormsText(u"\u00E9"), "in NFC and NFKC; not in NFD or NFKD");
+  EXPECT_EQ(NormalFormsText(u"\uFB01"), "in NFC and NFD; not in NFKC or NFKD");
+  EXPECT_EQ(NormalFormsText(u"\u00E9\uFB01e\u0301"), "in none of NFC, NFD, NFKC and NFKD");
 }
 
 }  // namespace
