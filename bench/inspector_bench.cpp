@@ -33,8 +33,13 @@ void Settle() {
 
 // Letters, accents, a euro sign, an emoji, a no-break space and a zero-width space: what a pasted
 // web page or chat log holds. Lines of about 80 code points, or one line with no break at all.
-QString MixedText(bool lines, int codePoints = kCodePoints) {
-  const QString words = QStringLiteral("Caf\u00E9 \u20AC12\u00A0net, na\u00EFve\u200B r\u00E9sum\u00E9 \U0001F600 ok ");
+// With `sequences`, emoji sequences and combining accents too: a technologist, a flag, a thumb
+// with a skin tone, a decomposed e acute, each several code points to one user-perceived character.
+QString MixedText(bool lines, int codePoints = kCodePoints, bool sequences = false) {
+  const QString words =
+      sequences ? QStringLiteral("Caf\u00E9 \U0001F469\u200D\U0001F4BB \U0001F1E9\U0001F1EA\u00A0ok, "
+                                 "\U0001F44D\U0001F3FD re\u0301sume\u0301\u200B \U0001F600 ")
+                : QStringLiteral("Caf\u00E9 \u20AC12\u00A0net, na\u00EFve\u200B r\u00E9sum\u00E9 \U0001F600 ok ");
   const int wordCodePoints = static_cast<int>(words.toUcs4().size());
   QString text;
   int count = 0;
@@ -163,9 +168,9 @@ void BM_TypeAfterStackedMarks(benchmark::State& state) {
 }
 
 // Ctrl+V into an empty field, then the window painted once with the first rows on show.
-void PasteLarge(benchmark::State& state, bool lines) {
+void PasteLarge(benchmark::State& state, bool lines, bool sequences = false) {
   Inspector& inspector = TheInspector();
-  QGuiApplication::clipboard()->setText(MixedText(lines));
+  QGuiApplication::clipboard()->setText(MixedText(lines, kCodePoints, sequences));
   bool everyRow = true;
   for (auto _ : state) {
     state.PauseTiming();
@@ -183,6 +188,34 @@ void PasteLarge(benchmark::State& state, bool lines) {
 
 void BM_PasteLines(benchmark::State& state) { PasteLarge(state, true); }
 void BM_PasteOneLine(benchmark::State& state) { PasteLarge(state, false); }
+void BM_PasteLinesWithSequences(benchmark::State& state) { PasteLarge(state, true, true); }
+
+// With every row of the text with sequences in, all rows chosen (Ctrl+A) and then one (Down) in
+// turn, until the selection's counts are shown and the window painted.
+void BM_CountsFollowSelection(benchmark::State& state) {
+  Inspector& inspector = TheInspector();
+  inspector.text->setPlainText(MixedText(true, kCodePoints, true));
+  Settle();
+  inspector.table->setFocus();
+  const QLabel* counts = inspector.window->findChild<QLabel*>("lblSelectionCodePoints");
+  const QString all = QString::number(kCodePoints);
+  int turn = 0;
+  bool followed = true;
+  for (auto _ : state) {
+    if (turn == 0) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+      QApplication::sendEvent(inspector.table, &press);
+    } else {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(inspector.table, &press);
+    }
+    Settle();
+    inspector.window->repaint();
+    followed = followed && (counts->text() == all) == (turn == 0);
+    turn ^= 1;
+  }
+  if (!followed) state.SkipWithError("the counts did not follow the selection");
+}
 
 // One key typed at the end of the large text: every key inspects the whole text again.
 void BM_TypeIntoLarge(benchmark::State& state) {
@@ -227,6 +260,8 @@ void Medians(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_PasteLines)->Apply(Medians);
 BENCHMARK(BM_PasteOneLine)->Apply(Medians);
+BENCHMARK(BM_PasteLinesWithSequences)->Apply(Medians);
+BENCHMARK(BM_CountsFollowSelection)->Apply(Medians);
 BENCHMARK(BM_TypeIntoLarge)->Apply(Medians);
 BENCHMARK(BM_JumpToLastRow)->Apply(Medians);
 

@@ -53,6 +53,12 @@ constexpr std::array<const char*, 4> kCountCaptions = {"UTF-8 bytes (Go, Rust, C
 constexpr std::array<const char*, 4> kCountNames = {"UTF-8 bytes", "UTF-16 units", "code points",
                                                    "user-perceived characters"};
 
+// A screen reader hears what the count is along with its number: "Text, code points: 3".
+void ShowCount(QLabel* label, const QString& of, std::size_t count, const QString& value) {
+  label->setText(value);
+  label->setAccessibleName(of + QString::fromLatin1(kCountNames[count]) + QStringLiteral(": ") + value);
+}
+
 std::array<std::size_t, 4> CountValues(const TextCounts& counts) {
   return {counts.utf8Bytes, counts.utf16Units, counts.codePoints, counts.graphemes};
 }
@@ -74,7 +80,7 @@ InspectorWindow::InspectorWindow(DesktopServices& services, QWidget* parent)
   CreateControls();
   ArrangeControls();
   FitToFont();
-  resize(fontMetrics().averageCharWidth() * 110, fontMetrics().lineSpacing() * 32);
+  resize(fontMetrics().averageCharWidth() * 150, fontMetrics().lineSpacing() * 36);
   Inspect();
   textEdit_->setFocus();
 }
@@ -107,6 +113,8 @@ void InspectorWindow::CreateControls() {
   tableView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   tableView_->horizontalHeader()->setStretchLastSection(true);
+  // The user-perceived character comes first: its rows are the code points that make it.
+  tableView_->horizontalHeader()->moveSection(InspectionModel::GroupColumn, 0);
 
   summaryLabel_ = new QLabel(this);
   summaryLabel_->setObjectName(QStringLiteral("lblSummary"));
@@ -138,9 +146,6 @@ void InspectorWindow::CreateControls() {
     countCaptions_[i] = new QLabel(QString::fromLatin1(kCountCaptions[i]), this);
     textCounts_[i] = new QLabel(this);
     selectionCounts_[i] = new QLabel(this);
-    const QString name = QString::fromLatin1(kCountNames[i]);
-    textCounts_[i]->setAccessibleName(QStringLiteral("Text, ") + name);
-    selectionCounts_[i]->setAccessibleName(QStringLiteral("Selection, ") + name);
     for (QLabel* value : {textCounts_[i], selectionCounts_[i]}) {
       value->setTextFormat(Qt::PlainText);
       value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -296,7 +301,7 @@ void InspectorWindow::FitToFont() {
   fit(InspectionModel::CodePointColumn, QStringLiteral("U+10FFFF"));
   fit(InspectionModel::NameColumn, QStringLiteral("LATIN CAPITAL LETTER A WITH CIRCUMFLEX"));
   fit(InspectionModel::Utf8Column, QStringLiteral("F0 9F 98 80"));
-  fit(InspectionModel::FlagsColumn, QStringLiteral("non-breaking space"));
+  fit(InspectionModel::GroupColumn, QStringLiteral("99999  <NBSP>  flag: Germany"));
   textEdit_->setMinimumHeight(3 * textEdit_->fontMetrics().lineSpacing());
 }
 
@@ -343,7 +348,7 @@ void InspectorWindow::Inspect() {
   copyButton_->setEnabled(false);
   copyTableButton_->setEnabled(false);
   const std::array<std::size_t, 4> values = CountValues(model_->Counts());
-  for (std::size_t i = 0; i < values.size(); ++i) textCounts_[i]->setText(QString::number(values[i]));
+  for (std::size_t i = 0; i < values.size(); ++i) ShowCount(textCounts_[i], QStringLiteral("Text, "), i, QString::number(values[i]));
   const std::u16string_view units = model_->Units();
   normalLabel_->setText(QStringLiteral("Normalization: ") + FromView(NormalFormsText(units)));
   scriptsLabel_->setText(FromView(ScriptsText(ExamineScripts(units))));
@@ -355,7 +360,8 @@ void InspectorWindow::ShowSelectionCounts() {
   const std::vector<std::pair<int, int>> rows = ChosenRows();
   const std::array<std::size_t, 4> values = CountValues(model_->CountRows(rows));
   for (std::size_t i = 0; i < values.size(); ++i) {
-    selectionCounts_[i]->setText(rows.empty() ? QStringLiteral("\u2014") : QString::number(values[i]));
+    ShowCount(selectionCounts_[i], QStringLiteral("Selection, "), i,
+              rows.empty() ? QStringLiteral("\u2014") : QString::number(values[i]));
   }
   const bool chosen = !rows.empty();
   copyButton_->setEnabled(chosen);
@@ -439,9 +445,11 @@ void InspectorWindow::CopyTable() {
     ShowSummary(QStringLiteral("Choose the rows to copy"));
     return;
   }
+  // The columns in the order the list shows them.
+  const QHeaderView* header = tableView_->horizontalHeader();
   QStringList cells;
   for (int column = 0; column < InspectionModel::ColumnCount; ++column) {
-    cells << model_->headerData(column, Qt::Horizontal).toString();
+    cells << model_->headerData(header->logicalIndex(column), Qt::Horizontal).toString();
   }
   QString table = cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
   int count = 0;
@@ -449,7 +457,7 @@ void InspectorWindow::CopyTable() {
     for (int row = first; row <= last; ++row, ++count) {
       cells.clear();
       for (int column = 0; column < InspectionModel::ColumnCount; ++column) {
-        cells << model_->data(model_->index(row, column)).toString();
+        cells << model_->data(model_->index(row, header->logicalIndex(column))).toString();
       }
       table += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }

@@ -389,7 +389,7 @@ class InspectorWindowTest : public QObject {
   }
 
   // Several rows copy a line each in the chosen form, in the order of the text; as a table, with
-  // the columns' names first, a row a line.
+  // the columns' names first, a row a line, the columns in the order the list shows them.
   void copiesSeveralRowsAndATable() {
     Text()->setPlainText(QStringLiteral("a\u20AC\U0001F600\u00A0"));
     ChooseForm("unicode");
@@ -402,10 +402,10 @@ class InspectorWindowTest : public QObject {
     SelectRows(1, 3, QItemSelectionModel::ClearAndSelect);
     Find<QPushButton>("cmdCopyTable")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("Character\tCode point\tName\tUTF-8\tFlags\tUser-perceived character\n"
-                            "\u20AC\tU+20AC\tEURO SIGN\tE2 82 AC\t\t2  \u20AC\n"
-                            "\U0001F600\tU+1F600\tGRINNING FACE\tF0 9F 98 80\t\t3  \U0001F600\n"
-                            "<NBSP>\tU+00A0\tNO-BREAK SPACE\tC2 A0\tnon-breaking space\t4  <NBSP>\n"));
+             QStringLiteral("User-perceived character\tCharacter\tCode point\tName\tUTF-8\tFlags\n"
+                            "2  \u20AC\t\u20AC\tU+20AC\tEURO SIGN\tE2 82 AC\t\n"
+                            "3  \U0001F600\t\U0001F600\tU+1F600\tGRINNING FACE\tF0 9F 98 80\t\n"
+                            "4  <NBSP>\t<NBSP>\tU+00A0\tNO-BREAK SPACE\tC2 A0\tnon-breaking space\n"));
     // A row without the form copies nothing of the others either.
     Text()->setPlainText(QStringLiteral("a\u0000"));
     ChooseForm("css");
