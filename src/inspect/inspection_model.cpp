@@ -29,10 +29,11 @@ void InspectionModel::SetText(const QString& text) {
   beginResetModel();
   text_ = text;
   index_ = IndexCodePoints(Units());
-  groupStarts_ = GraphemeStarts(Units());
+  groups_ = GraphemeIndex(Units());
   counts_ = CountUnits(Units(), 0, Units().size());
-  counts_.graphemes = groupStarts_.size() - 1;
+  counts_.graphemes = groups_.Count();
   placedRow_ = -1;
+  groupedRow_ = -1;
   describedRow_ = -1;
   describedFacts_.reset();
   endResetModel();
@@ -64,16 +65,19 @@ const std::optional<CharFacts>& InspectionModel::FactsAt(int row) const {
   return describedFacts_;
 }
 
-std::size_t InspectionModel::GroupAt(std::uint32_t offset) const {
-  return static_cast<std::size_t>(std::upper_bound(groupStarts_.begin(), groupStarts_.end(), offset) -
-                                  groupStarts_.begin()) - 1;
+const GraphemeIndex::Place& InspectionModel::GroupAt(int row) const {
+  if (row != groupedRow_) {
+    group_ = groups_.At(PlaceAt(row).offset);
+    groupedRow_ = row;
+  }
+  return group_;
 }
 
 QString InspectionModel::GroupTextAt(int row) const {
   const std::uint32_t offset = PlaceAt(row).offset;
-  const std::size_t group = GroupAt(offset);
-  if (groupStarts_[group] != offset) return {};
-  const std::u16string_view units = Units().substr(offset, groupStarts_[group + 1] - offset);
+  const GraphemeIndex::Place group = GroupAt(row);
+  if (group.start != offset) return {};
+  const std::u16string_view units = Units().substr(offset, group.end - offset);
   const std::u32string codePoints = ToCodePoints(units);
   // A lone code point is shown as its own row shows it; a cluster as itself, unless a control
   // or an invisible character in it would vanish or move the text around.
@@ -89,7 +93,7 @@ QString InspectionModel::GroupTextAt(int row) const {
       for (const char32_t c : codePoints) shown += FromUtf8(ShownForm(c));
     }
   }
-  QString text = QString::number(group + 1) + QStringLiteral("  ") + shown;
+  QString text = QString::number(group.number + 1) + QStringLiteral("  ") + shown;
   if (codePoints.size() > 1) {
     if (const std::optional<std::string_view> name = SequenceName(codePoints)) text += QStringLiteral("  ") + FromUtf8(*name);
   }
@@ -114,8 +118,8 @@ TextCounts InspectionModel::CountRows(std::vector<std::pair<int, int>> ranges) c
     counts.utf8Bytes += part.utf8Bytes;
     counts.utf16Units += part.utf16Units;
     counts.codePoints += part.codePoints;
-    const std::size_t firstGroup = std::max(GroupAt(start.offset), nextGroup);
-    const std::size_t lastGroup = GroupAt(end.offset);
+    const std::size_t firstGroup = std::max(groups_.At(start.offset).number, nextGroup);
+    const std::size_t lastGroup = groups_.At(end.offset).number;
     if (lastGroup >= firstGroup) counts.graphemes += lastGroup - firstGroup + 1;
     nextGroup = std::max(nextGroup, lastGroup + 1);
     nextRow = last + 1;
@@ -172,7 +176,7 @@ QVariant InspectionModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       // Every other user-perceived character is shaded, so its code points read as one group;
       // the palette's own alternate colour suits a dark theme as well as a light one.
-      if (GroupAt(PlaceAt(index.row()).offset) % 2 == 1) return QGuiApplication::palette().alternateBase();
+      if (GroupAt(index.row()).number % 2 == 1) return QGuiApplication::palette().alternateBase();
       return {};
     case Qt::TextAlignmentRole:
       if (index.column() == CharacterColumn) return static_cast<int>(Qt::AlignCenter);

@@ -17,10 +17,10 @@
 namespace glyphwell {
 
 // One row per code point of a text, with its facts, grouped into the user-perceived characters the
-// code points make. Setting a text only counts its code points and the flagged ones, noting where
-// every 256th starts, and where each user-perceived character starts: a row is found, and its texts
-// made, when the view asks for it, so that a pasted novel costs no more than the screenful of rows
-// on show.
+// code points make. Setting a text only counts its code points, the flagged ones and the
+// user-perceived characters, noting where every 256th of each starts: a row is found, and its
+// texts made, when the view asks for it, so that a pasted novel costs no more than the screenful
+// of rows on show.
 class InspectionModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -52,19 +52,20 @@ class InspectionModel : public QAbstractTableModel {
   const std::optional<CharFacts>& FactsAt(int row) const;
   QString TextAt(int row, int column) const;
   QString ToolTipAt(int row) const;
-  // The number of the user-perceived character that the unit at `offset` belongs to.
-  std::size_t GroupAt(std::uint32_t offset) const;
   // "3  👩‍💻  woman technologist" on a group's first row, nothing on the others.
   QString GroupTextAt(int row) const;
+  const GraphemeIndex::Place& GroupAt(int row) const;
 
   QString text_;
   CodePointIndex index_;
-  std::vector<std::uint32_t> groupStarts_;
+  GraphemeIndex groups_;
   TextCounts counts_;
   // A view asks for a row's columns one after another: the row last found and the row last
   // described serve them all.
   mutable int placedRow_ = -1;
   mutable CodePointPlace place_;
+  mutable int groupedRow_ = -1;
+  mutable GraphemeIndex::Place group_;
   mutable int describedRow_ = -1;
   mutable std::optional<CharFacts> describedFacts_;
 };

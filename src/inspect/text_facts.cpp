@@ -174,6 +174,51 @@ std::vector<std::uint32_t> GraphemeStarts(std::u16string_view text) {
   return starts;
 }
 
+GraphemeIndex::GraphemeIndex(std::u16string_view text) : text_(text) {
+  if (text.empty()) return;
+  UErrorCode status = U_ZERO_ERROR;
+  UBreakIterator* breaks = ubrk_open(UBRK_CHARACTER, "", Units(text), Length(text), &status);
+  if (U_FAILURE(status)) return;
+  breaks_ = breaks;
+  for (int32_t start = 0; start != UBRK_DONE && static_cast<std::size_t>(start) < text.size();
+       start = ubrk_next(breaks)) {
+    if (count_ % kGraphemeStride == 0) checkpoints_.push_back(static_cast<std::uint32_t>(start));
+    ++count_;
+  }
+}
+
+GraphemeIndex::GraphemeIndex(GraphemeIndex&& other) noexcept { *this = std::move(other); }
+
+GraphemeIndex& GraphemeIndex::operator=(GraphemeIndex&& other) noexcept {
+  if (this == &other) return *this;
+  if (breaks_) ubrk_close(static_cast<UBreakIterator*>(breaks_));
+  text_ = other.text_;
+  checkpoints_ = std::move(other.checkpoints_);
+  count_ = other.count_;
+  breaks_ = std::exchange(other.breaks_, nullptr);
+  other.count_ = 0;
+  other.checkpoints_.clear();
+  return *this;
+}
+
+GraphemeIndex::~GraphemeIndex() {
+  if (breaks_) ubrk_close(static_cast<UBreakIterator*>(breaks_));
+}
+
+GraphemeIndex::Place GraphemeIndex::At(std::uint32_t offset) const {
+  const auto checkpoint = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), offset) - 1;
+  Place place;
+  place.number = static_cast<std::size_t>(checkpoint - checkpoints_.begin()) * kGraphemeStride;
+  place.start = *checkpoint;
+  auto* breaks = static_cast<UBreakIterator*>(breaks_);
+  for (int32_t end = ubrk_following(breaks, static_cast<int32_t>(place.start));; end = ubrk_next(breaks)) {
+    place.end = end == UBRK_DONE ? static_cast<std::uint32_t>(text_.size()) : static_cast<std::uint32_t>(end);
+    if (place.end > offset) return place;
+    place.start = place.end;
+    ++place.number;
+  }
+}
+
 TextCounts CountUnits(std::u16string_view text, std::size_t begin, std::size_t end) {
   TextCounts counts;
   counts.utf16Units = end - begin;

@@ -24,6 +24,36 @@ struct TextCounts {
 // the text's length: one more offset than there are clusters; {0} for an empty text.
 std::vector<std::uint32_t> GraphemeStarts(std::u16string_view text);
 
+// Where a text's user-perceived characters lie, found without listing them all: their count, and
+// where every `kGraphemeStride`-th one starts, so that the one around any unit is found by reading
+// at most that many on from there. The text must outlive the index and stay as it is.
+inline constexpr std::size_t kGraphemeStride = 256;
+
+class GraphemeIndex {
+ public:
+  struct Place {
+    std::size_t number = 0;   // from 0
+    std::uint32_t start = 0;  // in UTF-16 units
+    std::uint32_t end = 0;
+  };
+
+  GraphemeIndex() = default;
+  explicit GraphemeIndex(std::u16string_view text);
+  GraphemeIndex(GraphemeIndex&& other) noexcept;
+  GraphemeIndex& operator=(GraphemeIndex&& other) noexcept;
+  ~GraphemeIndex();
+
+  std::size_t Count() const { return count_; }
+  // The user-perceived character that holds the unit at `offset`, below the text's length.
+  Place At(std::uint32_t offset) const;
+
+ private:
+  std::u16string_view text_;
+  std::vector<std::uint32_t> checkpoints_;
+  std::size_t count_ = 0;
+  void* breaks_ = nullptr;  // ICU's character break iterator over the text
+};
+
 // The counts of text[begin, end), `graphemes` left at 0: that needs the cluster starts.
 TextCounts CountUnits(std::u16string_view text, std::size_t begin, std::size_t end);
 // All four counts of a whole text.

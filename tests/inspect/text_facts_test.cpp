@@ -81,6 +81,26 @@ TEST(Normalize, AgreesWithNormalizationTest) {
   EXPECT_GT(sampled, 300);
 }
 
+// The index finds the same clusters as the full list, past the first stride too, from any unit.
+TEST(GraphemeIndex, FindsTheClusterAroundAnyUnit) {
+  std::u16string text;
+  for (std::size_t i = 0; i < 3 * kGraphemeStride; ++i) text += u"\U0001F469\u200D\U0001F4BBe\u0301x\r\n";
+  const std::vector<std::uint32_t> starts = GraphemeStarts(text);
+  const GraphemeIndex index(text);
+  ASSERT_EQ(index.Count(), starts.size() - 1);
+  for (std::size_t n = 0; n + 1 < starts.size(); ++n) {
+    for (std::uint32_t unit = starts[n]; unit < starts[n + 1]; ++unit) {
+      const GraphemeIndex::Place place = index.At(unit);
+      ASSERT_EQ(place.number, n) << unit;
+      ASSERT_EQ(place.start, starts[n]);
+      ASSERT_EQ(place.end, starts[n + 1]);
+    }
+  }
+  GraphemeIndex moved = GraphemeIndex(u"ab");
+  EXPECT_EQ(moved.At(1).number, 1u);
+  EXPECT_EQ(GraphemeIndex(u"").Count(), 0u);
+}
+
 TEST(Normalize, SaysWhichFormsATextIsIn) {
   EXPECT_TRUE(IsNormalized(u"\u00E9", NormalForm::Nfc));
   EXPECT_FALSE(IsNormalized(u"\u00E9", NormalForm::Nfd));
