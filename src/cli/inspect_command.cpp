@@ -29,27 +29,26 @@ std::string Plural(std::size_t count, std::string_view one, std::string_view man
 
 std::string JsonBool(bool value) { return value ? "true" : "false"; }
 
-std::string SummaryJson(std::u16string_view text, const TextCounts& counts) {
-  std::string line = "{\"utf8_bytes\":" + std::to_string(counts.utf8Bytes) +
-                     ",\"utf16_units\":" + std::to_string(counts.utf16Units) +
-                     ",\"codepoints\":" + std::to_string(counts.codePoints) +
-                     ",\"graphemes\":" + std::to_string(counts.graphemes);
+// Written as it is made: the four forms of a long text are each as long as the text.
+void WriteSummaryJson(std::u16string_view text, const TextCounts& counts, std::ostream& out) {
+  out << "{\"utf8_bytes\":" << counts.utf8Bytes << ",\"utf16_units\":" << counts.utf16Units
+      << ",\"codepoints\":" << counts.codePoints << ",\"graphemes\":" << counts.graphemes;
   std::string normalized;
   for (const NormalForm form : kNormalForms) {
     std::string key(NormalFormName(form));
     for (char& c : key) c = static_cast<char>(c - 'A' + 'a');
-    line += ",\"" + key + "\":" + JsonString(ToUtf8(Normalize(text, form)));
+    out << ",\"" << key << "\":" << JsonString(ToUtf8(Normalize(text, form)));
     normalized += ",\"is_" + key + "\":" + JsonBool(IsNormalized(text, form));
   }
-  line += normalized;
+  out << normalized;
   const ScriptFacts scripts = ExamineScripts(text);
-  line += ",\"scripts\":[";
-  for (std::size_t i = 0; i < scripts.scripts.size(); ++i) line += (i ? "," : "") + JsonString(scripts.scripts[i]);
-  line += "],\"mixed_script\":" + JsonBool(scripts.mixedScript) + ",\"confusables\":[";
+  out << ",\"scripts\":[";
+  for (std::size_t i = 0; i < scripts.scripts.size(); ++i) out << (i ? "," : "") << JsonString(scripts.scripts[i]);
+  out << "],\"mixed_script\":" << JsonBool(scripts.mixedScript) << ",\"confusables\":[";
   for (std::size_t i = 0; i < scripts.lookAlikes.size(); ++i) {
-    line += (i ? ",\"U+" : "\"U+") + UpperHex(scripts.lookAlikes[i].codePoint, 4) + "\"";
+    out << (i ? ",\"U+" : "\"U+") << UpperHex(scripts.lookAlikes[i].codePoint, 4) << "\"";
   }
-  return line + "]}\n";
+  out << "]}\n";
 }
 
 // For people: each language's count, named by who reports it.
@@ -96,33 +95,34 @@ std::string GraphemeRecord(std::u16string_view grapheme, bool json) {
 }  // namespace
 
 int InspectUtf8(std::string_view bytes, bool json, std::ostream& out, std::ostream& err) {
-  std::u32string codePoints;
+  // Straight to UTF-16, the form ICU works in: 64 MB of input never passes through four bytes a
+  // code point.
+  std::u16string text;
+  text.reserve(bytes.size());
   std::vector<InvalidByte> invalid;
-  std::size_t units = 0;
   for (std::size_t at = 0, length = 1; at < bytes.size(); at += length) {
     length = 1;
     if (const std::optional<char32_t> c = DecodeUtf8At(bytes, at, length)) {
-      codePoints += *c;
-      units += *c >= 0x10000 ? 2 : 1;
+      text += ToUtf16(std::u32string_view(&*c, 1));
     } else {
-      invalid.push_back({at, static_cast<unsigned char>(bytes[at]), units});
+      invalid.push_back({at, static_cast<unsigned char>(bytes[at]), text.size()});
     }
   }
-  const std::u16string text = ToUtf16(codePoints);
-  const std::vector<std::uint32_t> starts = GraphemeStarts(text);
   TextCounts counts = CountUnits(text, 0, text.size());
-  counts.graphemes = starts.size() - 1;
-  out << (json ? SummaryJson(text, counts) : CountsLine(counts));
+  ForEachGrapheme(text, [&](std::size_t, std::size_t) { return ++counts.graphemes, true; });
+  if (json) WriteSummaryJson(text, counts, out);
+  else out << CountsLine(counts);
   auto nextInvalid = invalid.begin();
   const auto reportInvalidUpTo = [&](std::size_t unit) {
     for (; nextInvalid != invalid.end() && nextInvalid->unitsBefore <= unit; ++nextInvalid) {
       ReportInvalidByte(nextInvalid->offset, nextInvalid->byte, json, out, err);
     }
   };
-  for (std::size_t i = 0; i + 1 < starts.size() && out; ++i) {
-    reportInvalidUpTo(starts[i]);
-    out << GraphemeRecord(std::u16string_view(text).substr(starts[i], starts[i + 1] - starts[i]), json);
-  }
+  ForEachGrapheme(text, [&](std::size_t start, std::size_t end) {
+    reportInvalidUpTo(start);
+    out << GraphemeRecord(std::u16string_view(text).substr(start, end - start), json);
+    return static_cast<bool>(out);  // no one to write to any more
+  });
   reportInvalidUpTo(text.size());
   return invalid.empty() ? 0 : 1;
 }

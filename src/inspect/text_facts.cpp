@@ -154,23 +154,32 @@ void FindLookAlikes(std::u16string_view word, Spoofing& spoofing, std::vector<Lo
 
 }  // namespace
 
-std::vector<std::uint32_t> GraphemeStarts(std::u16string_view text) {
-  std::vector<std::uint32_t> starts{0};
-  if (text.empty()) return starts;
+void ForEachGrapheme(std::u16string_view text, const std::function<bool(std::size_t, std::size_t)>& take) {
+  if (text.empty()) return;
   UErrorCode status = U_ZERO_ERROR;
   UBreakIterator* breaks = ubrk_open(UBRK_CHARACTER, "", Units(text), Length(text), &status);
   if (U_FAILURE(status)) {
     // Without ICU's rules, each code point stands alone rather than the text going uncounted.
     for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
       CodePointAt(text, at, length);
-      starts.push_back(static_cast<std::uint32_t>(at + length));
+      if (!take(at, at + length)) return;
     }
-    return starts;
+    return;
   }
-  for (int32_t at = ubrk_next(breaks); at != UBRK_DONE; at = ubrk_next(breaks)) {
-    starts.push_back(static_cast<std::uint32_t>(at));
+  std::size_t start = 0;
+  for (int32_t end = ubrk_next(breaks); end != UBRK_DONE; end = ubrk_next(breaks)) {
+    if (!take(start, static_cast<std::size_t>(end))) break;
+    start = static_cast<std::size_t>(end);
   }
   ubrk_close(breaks);
+}
+
+std::vector<std::uint32_t> GraphemeStarts(std::u16string_view text) {
+  std::vector<std::uint32_t> starts{0};
+  ForEachGrapheme(text, [&](std::size_t, std::size_t end) {
+    starts.push_back(static_cast<std::uint32_t>(end));
+    return true;
+  });
   return starts;
 }
 
@@ -231,7 +240,7 @@ TextCounts CountUnits(std::u16string_view text, std::size_t begin, std::size_t e
 
 TextCounts CountText(std::u16string_view text) {
   TextCounts counts = CountUnits(text, 0, text.size());
-  counts.graphemes = GraphemeStarts(text).size() - 1;
+  ForEachGrapheme(text, [&](std::size_t, std::size_t) { return ++counts.graphemes, true; });
   return counts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct TextCounts {
 // Where each user-perceived character (extended grapheme cluster) starts, in UTF-16 units, then
 // the text's length: one more offset than there are clusters; {0} for an empty text.
 std::vector<std::uint32_t> GraphemeStarts(std::u16string_view text);
+// Hands each user-perceived character's start and end (in UTF-16 units) to `take`, in order, until
+// it returns false: a text of any length walked without a list of them.
+void ForEachGrapheme(std::u16string_view text, const std::function<bool(std::size_t, std::size_t)>& take);
 
 // Where a text's user-perceived characters lie, found without listing them all: their count, and
 // where every `kGraphemeStride`-th one starts, so that the one around any unit is found by reading
