@@ -295,12 +295,15 @@ ScriptFacts ExamineScripts(std::u16string_view text) {
   };
   for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
     const char32_t c = CodePointAt(text, at, length);
-    if (!InWord(c)) {
+    // ASCII, most of many a text, is told apart without ICU's tables.
+    const bool ascii = c < 0x80;
+    const bool letter = ascii && ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+    if (ascii ? !(letter || (c >= '0' && c <= '9') || c == '_') : !InWord(c)) {
       endWord(at);
       wordStart = at + length;
       continue;
     }
-    const UScriptCode script = OwnScript(c);
+    const UScriptCode script = ascii ? (letter ? USCRIPT_LATIN : USCRIPT_INVALID_CODE) : OwnScript(c);
     if (script == USCRIPT_INVALID_CODE) continue;
     if (std::find(seen.begin(), seen.end(), script) == seen.end()) seen.push_back(script);
     if (wordScript == USCRIPT_INVALID_CODE) wordScript = script;
