@@ -4,11 +4,13 @@
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/uscript.h>
+#include <unicode/uset.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "base/hex_digits.h"
@@ -99,6 +101,23 @@ class Spoofing {
     return uspoof_getCheckResultRestrictionLevel(result_.get(), &status) > USPOOF_SINGLE_SCRIPT_RESTRICTIVE;
   }
 
+  // Whether every character is one in everyday use in `script`: ASCII for Latin (the look-alikes
+  // that matter pass for addresses and names typed on any keyboard; the spoof checker also maps
+  // letters to phonetic and rare ones, "ε" to "ꞓ", that no reader takes for a word), otherwise one
+  // UTS #39 recommends for identifiers.
+  bool Everyday(std::u16string_view text, UScriptCode script) const {
+    if (script == USCRIPT_LATIN) {
+      return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; });
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const USet* recommended = uspoof_getRecommendedSet(&status);
+    if (U_FAILURE(status)) return false;
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+      if (!uset_contains(recommended, static_cast<UChar32>(CodePointAt(text, at, length)))) return false;
+    }
+    return true;
+  }
+
   std::u16string Skeleton(std::u16string_view text) {
     if (!checker_) return std::u16string(text);
     std::u16string skeleton(text.size() * 4 + 8, u'\0');
@@ -121,9 +140,8 @@ class Spoofing {
   std::unique_ptr<USpoofCheckResult, CheckResultCloser> result_;
 };
 
-// The word's letters: the main script is the one most of them are in (the first, on a tie); a
-// letter of another that looks like something of a script not its own is a look-alike.
-void FindLookAlikes(std::u16string_view word, Spoofing& spoofing, std::vector<LookAlike>& found) {
+// The script most of the word's letters are in (the first, on a tie).
+UScriptCode MainScript(std::u16string_view word) {
   std::vector<std::pair<UScriptCode, int>> tally;
   for (std::size_t at = 0, length = 0; at < word.size(); at += length) {
     const UScriptCode script = OwnScript(CodePointAt(word, at, length));
@@ -132,9 +150,25 @@ void FindLookAlikes(std::u16string_view word, Spoofing& spoofing, std::vector<Lo
     if (entry == tally.end()) tally.emplace_back(script, 1);
     else ++entry->second;
   }
-  const UScriptCode main =
-      std::max_element(tally.begin(), tally.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-          ->first;
+  if (tally.empty()) return USCRIPT_INVALID_CODE;
+  return std::max_element(tally.begin(), tally.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
+}
+
+// The one script of the letters of `text` that have one of their own; none for none or several.
+UScriptCode SoleScript(std::u16string_view text) {
+  UScriptCode sole = USCRIPT_INVALID_CODE;
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    const UScriptCode script = OwnScript(CodePointAt(text, at, length));
+    if (script == USCRIPT_INVALID_CODE || script == sole) continue;
+    if (sole != USCRIPT_INVALID_CODE) return USCRIPT_INVALID_CODE;
+    sole = script;
+  }
+  return sole;
+}
+
+// A letter of the word not in the `main` script that looks like something of a script not its own.
+void FindLookAlikes(std::u16string_view word, UScriptCode main, Spoofing& spoofing, std::vector<LookAlike>& found) {
   for (std::size_t at = 0, length = 0; at < word.size(); at += length) {
     const char32_t c = CodePointAt(word, at, length);
     const UScriptCode script = OwnScript(c);
@@ -150,6 +184,51 @@ void FindLookAlikes(std::u16string_view word, Spoofing& spoofing, std::vector<Lo
     found.push_back({c, ToUtf8(skeleton),
                      skeletonScript == USCRIPT_INVALID_CODE ? std::string() : uscript_getName(skeletonScript)});
   }
+}
+
+// In a text of several scripts, a word all of one script that reads as a word of another of them
+// ("раураl" in Cyrillic among Latin words): each of its letters that looks like that script's.
+void FindWholeWordLookAlikes(std::u16string_view text, const std::vector<UScriptCode>& scripts, Spoofing& spoofing,
+                             std::vector<LookAlike>& found) {
+  // Whether a letter alone looks like an everyday one of another script, asked once a letter: a
+  // word with a letter that does not is no look-alike, and costs no skeleton of its own.
+  std::unordered_map<char32_t, bool> alike;
+  const auto looksAlike = [&](char32_t c, UScriptCode script) {
+    const auto [entry, added] = alike.try_emplace(c, false);
+    if (added) {
+      const std::u16string letter = ToUtf16(std::u32string_view(&c, 1));
+      const std::u16string skeleton = spoofing.Skeleton(letter);
+      const UScriptCode other = SoleScript(skeleton);
+      entry->second = skeleton != letter && other != USCRIPT_INVALID_CODE && other != script && spoofing.Everyday(skeleton, other);
+    }
+    return entry->second;
+  };
+  std::size_t wordStart = 0;
+  const auto endWord = [&](std::size_t end) {
+    const std::u16string_view word = text.substr(wordStart, end - wordStart);
+    const UScriptCode script = SoleScript(word);
+    if (script == USCRIPT_INVALID_CODE) return;
+    for (std::size_t at = 0, length = 0; at < word.size(); at += length) {
+      const char32_t c = CodePointAt(word, at, length);
+      if (OwnScript(c) != USCRIPT_INVALID_CODE && !looksAlike(c, script)) return;
+    }
+    const std::u16string skeleton = spoofing.Skeleton(word);
+    const UScriptCode lookalike = SoleScript(skeleton);
+    // Only a word that reads as one of everyday letters: "мир" is "ʍᴎp" to the spoof checker.
+    if (skeleton == word || lookalike == USCRIPT_INVALID_CODE || lookalike == script ||
+        std::find(scripts.begin(), scripts.end(), lookalike) == scripts.end() ||
+        !spoofing.Everyday(skeleton, lookalike)) {
+      return;
+    }
+    FindLookAlikes(word, lookalike, spoofing, found);
+  };
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    if (!InWord(CodePointAt(text, at, length))) {
+      endWord(at);
+      wordStart = at + length;
+    }
+  }
+  endWord(text.size());
 }
 
 }  // namespace
@@ -288,7 +367,9 @@ ScriptFacts ExamineScripts(std::u16string_view text) {
     const std::u16string_view word = text.substr(wordStart, end - wordStart);
     if (wordMixes && spoofing.Mixed(word)) {
       facts.mixedScript = true;
-      FindLookAlikes(word, spoofing, facts.lookAlikes);
+      // The script the word reads as: "раураl" is Latin's "paypal", whatever most letters are.
+      const UScriptCode readAs = SoleScript(spoofing.Skeleton(word));
+      FindLookAlikes(word, readAs != USCRIPT_INVALID_CODE ? readAs : MainScript(word), spoofing, facts.lookAlikes);
     }
     wordScript = USCRIPT_INVALID_CODE;
     wordMixes = false;
@@ -310,6 +391,7 @@ ScriptFacts ExamineScripts(std::u16string_view text) {
     else if (script != wordScript) wordMixes = true;
   }
   endWord(text.size());
+  if (seen.size() > 1) FindWholeWordLookAlikes(text, seen, spoofing, facts.lookAlikes);
   for (const UScriptCode script : seen) facts.scripts.emplace_back(uscript_getName(script));
   std::sort(facts.scripts.begin(), facts.scripts.end());
   return facts;
@@ -350,8 +432,9 @@ std::string ScriptsText(const ScriptFacts& facts) {
   std::string text = "Scripts: ";
   if (facts.scripts.empty()) text += "none";
   for (std::size_t i = 0; i < facts.scripts.size(); ++i) text += (i ? ", " : "") + facts.scripts[i];
-  if (!facts.mixedScript) return text;
-  text += ". Letters of several scripts in one word";
+  if (facts.mixedScript) text += ". Letters of several scripts in one word";
+  else if (!facts.lookAlikes.empty()) text += ". Letters that look like another script";
+  else return text;
   for (std::size_t i = 0; i < facts.lookAlikes.size(); ++i) {
     text += (i ? "; " : ": ") + LookAlikeText(facts.lookAlikes[i]);
   }

@@ -84,7 +84,9 @@ struct ScriptFacts {
   // (Han with Hiragana and Katakana, Han with Hangul) count as one.
   bool mixedScript = false;
   // In such words, the letters of the word's lesser scripts that the spoof checker takes for
-  // letters of its main one; each code point once, in the order of the text.
+  // letters of its main one; and in a text of several scripts, the letters of a word all of one
+  // that the spoof checker reads as a word of another of them ("раураl" among Latin words). Each
+  // code point once, mixed words' first.
   std::vector<LookAlike> lookAlikes;
 };
 ScriptFacts ExamineScripts(std::u16string_view text);
@@ -94,7 +96,8 @@ std::string LookAlikeText(const LookAlike& lookAlike);
 
 // For people: "in NFC and NFKC; not in NFD or NFKD", "in NFC, NFD, NFKC and NFKD".
 std::string NormalFormsText(std::u16string_view text);
-// For people: "Scripts: Cyrillic, Latin. Letters of several scripts in one word: U+0430 ... a";
+// For people: "Scripts: Cyrillic, Latin. Letters of several scripts in one word: U+0430 ... a",
+// or "... Letters that look like another script: ..." where no word mixes them;
 // "Scripts: none" for a text without letters of a script of their own.
 std::string ScriptsText(const ScriptFacts& facts);
 

@@ -155,6 +155,12 @@ TEST(ExamineScripts, ListsScriptsAndFlagsLookAlikesInMixedWords) {
       {"combining marks are Inherited", u"e\u0301", {"Latin"}, false, {}},
       {"digits and symbols only", u"2 + 2 = 4", {}, false, {}},
       {"an identifier", u"user_\u0440assword", {"Cyrillic", "Latin"}, true, {0x0440}},
+      {"a Cyrillic word that reads as a Latin one, among Latin words", u"pay with \u0440\u0430\u0443\u0440\u0430l",
+       {"Cyrillic", "Latin"}, true, {0x0440, 0x0430, 0x0443}},
+      {"a Cyrillic word all of look-alikes", u"pay with \u0440\u0430\u0443", {"Cyrillic", "Latin"}, false,
+       {0x0440, 0x0430, 0x0443}},
+      {"a Russian word among English ones", u"hello \u043C\u0438\u0440 world", {"Cyrillic", "Latin"}, false, {}},
+      {"a Greek word among English ones", u"paypal \u03B5\u03BD\u03B1 2", {"Greek", "Latin"}, false, {}},
   };
   for (const Case& c : cases) {
     const ScriptFacts facts = ExamineScripts(c.text);
@@ -170,6 +176,8 @@ TEST(ExamineScripts, ListsScriptsAndFlagsLookAlikesInMixedWords) {
   EXPECT_EQ(ScriptsText(spoof), "Scripts: Cyrillic, Latin. Letters of several scripts in one word: "
                                 "U+0430 CYRILLIC SMALL LETTER A looks like Latin a");
   EXPECT_EQ(ScriptsText(ExamineScripts(u"42")), "Scripts: none");
+  EXPECT_EQ(ScriptsText(ExamineScripts(u"a \u0430")), "Scripts: Cyrillic, Latin. Letters that look like another "
+                                                    "script: U+0430 CYRILLIC SMALL LETTER A looks like Latin a");
 }
 
 TEST(NormalFormsText, NamesTheFormsATextIsInAndIsNot) {
