@@ -351,7 +351,12 @@ void InspectorWindow::Inspect() {
   for (std::size_t i = 0; i < values.size(); ++i) ShowCount(textCounts_[i], QStringLiteral("Text, "), i, QString::number(values[i]));
   const std::u16string_view units = model_->Units();
   normalLabel_->setText(QStringLiteral("Normalization: ") + FromView(NormalFormsText(units)));
-  scriptsLabel_->setText(FromView(ScriptsText(ExamineScripts(units))));
+  const ScriptFacts scripts = ExamineScripts(units);
+  scriptsLabel_->setText(FromView(ScriptsText(scripts)));
+  // A warning in bold, as a flagged row is: it reads under every palette.
+  QFont font = scriptsLabel_->font();
+  font.setBold(scripts.mixedScript || !scripts.lookAlikes.empty());
+  scriptsLabel_->setFont(font);
   ShowSelectionCounts();
   ShowSummary();
 }

@@ -436,8 +436,10 @@ class InspectorWindowTest : public QObject {
     QCOMPARE(Find<QLabel>("lblScripts")->text(),
              QStringLiteral("Scripts: Cyrillic, Latin. Letters of several scripts in one word: "
                             "U+0430 CYRILLIC SMALL LETTER A looks like Latin a"));
+    QVERIFY(Find<QLabel>("lblScripts")->font().bold());
     Text()->setPlainText(QStringLiteral("paypal \u03B5\u03BD\u03B1 2"));
     QCOMPARE(Find<QLabel>("lblScripts")->text(), QStringLiteral("Scripts: Greek, Latin"));
+    QVERIFY(!Find<QLabel>("lblScripts")->font().bold());
   }
 
   // Rows fit the font: a larger font gets taller rows rather than cut-off characters.
