@@ -14,8 +14,8 @@ namespace glyphwell {
 // `--describe [--json] [TEXT...]`, `--find [--json] QUERY`, `--describe-key [--json] KEY...`,
 // `--list [--json] BLOCK|RANGE`, `--inspect [--json] [TEXT...]` and `--export FORMAT TABLE [FILE]`.
 // `--describe` and `--inspect` without a TEXT read the file `input`; `--inspect` takes at most
-// kInspectInputLimit bytes of it (more is said on `err`, status 1). The exit status, or nothing when there are
-// no arguments and the window is to start. 0: done, something described or found; 1: nothing
+// kInspectInputLimit bytes of it (more is said on `err`, status 1). The exit status, or nothing
+// when there are no arguments and the window is to start. 0: done, something described or found; 1: nothing
 // found, an invalid byte in the text, a KEY that names no key (said on `err`, the other KEYs still
 // described), a BLOCK that names no block or a RANGE that is none (said on `err`), or standard input that cannot be read (said on `err`); 2: an unknown option or
 // another usage error (an unknown export FORMAT or TABLE too), said on `err`; kOutputFailed: the
