@@ -489,7 +489,14 @@ void MainWindow::CopyUnicodeEntry() {
   }
   const QString unicode = QString::fromStdString(*text);
   SetClipboardUnicodeText(state_.Services, unicode);
-  statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(unicode)));
+  if (!character) {
+    statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(unicode)));
+    return;
+  }
+  // A mark, a space or a format character shows as little or nothing: its code says what it was.
+  QStringList codes;
+  for (const char32_t c : chars) codes << QStringLiteral("U+") + QString::fromStdString(UpperHex(c, 4));
+  statusBar()->showMessage(tr("Copied as %1: %2 (%3)").arg(form, VisibleText(unicode), codes.join(QLatin1Char(' '))));
 }
 
 void MainWindow::CopySelectedEntry() {

@@ -14,21 +14,24 @@ bool Admits(const UnicodeFilter& filter, char32_t codePoint) {
   return filter.Shows(ViewGroupOf(codePoint));
 }
 
-std::vector<char32_t> FilteredCodePoints(const UnicodeFilter& filter) {
+bool UnicodeFilter::ShowsEveryGroup() const {
+  return std::all_of(groups.begin(), groups.end(), [](bool shown) { return shown; });
+}
+
+std::span<const char32_t> AssignedIn(const std::optional<UnicodeBlock>& block) {
   const std::span<const char32_t> assigned = AssignedCodePoints();
-  auto first = assigned.begin();
-  auto last = assigned.end();
-  if (filter.block) {
-    first = std::lower_bound(first, last, filter.block->first);
-    last = std::upper_bound(first, last, filter.block->last);
-  }
+  if (!block) return assigned;
+  const auto first = std::lower_bound(assigned.begin(), assigned.end(), block->first);
+  const auto last = std::upper_bound(first, assigned.end(), block->last);
+  return {first, last};
+}
+
+std::vector<char32_t> FilteredCodePoints(const UnicodeFilter& filter) {
+  const std::span<const char32_t> candidates = AssignedIn(filter.block);
+  if (filter.ShowsEveryGroup()) return {candidates.begin(), candidates.end()};
   std::vector<char32_t> points;
-  if (std::all_of(filter.groups.begin(), filter.groups.end(), [](bool shown) { return shown; })) {
-    points.assign(first, last);
-    return points;
-  }
-  for (auto at = first; at != last; ++at) {
-    if (filter.Shows(ViewGroupOf(*at))) points.push_back(*at);
+  for (const char32_t c : candidates) {
+    if (filter.Shows(ViewGroupOf(c))) points.push_back(c);
   }
   return points;
 }

@@ -21,9 +21,13 @@ struct UnicodeFilter {
   std::array<bool, kViewGroupCount> groups{true, true, true, true, true, true, true, true};
 
   bool Shows(ViewGroup group) const { return groups[static_cast<std::size_t>(group)]; }
+  bool ShowsEveryGroup() const;
 };
 
 bool Admits(const UnicodeFilter& filter, char32_t codePoint);
+// The assigned code points of the block (of every block for none), ascending: a part of
+// AssignedCodePoints, no copy.
+std::span<const char32_t> AssignedIn(const std::optional<UnicodeBlock>& block);
 // The assigned code points the filter admits, ascending.
 std::vector<char32_t> FilteredCodePoints(const UnicodeFilter& filter);
 // The filter with as little changed as shows the code point: every block if its own is not the

@@ -15,7 +15,15 @@ UnicodeModel::UnicodeModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void UnicodeModel::SetCodePoints(std::vector<char32_t> points) {
   beginResetModel();
-  points_ = std::move(points);
+  owned_ = std::move(points);
+  points_ = owned_;
+  endResetModel();
+}
+
+void UnicodeModel::SetCodePoints(std::span<const char32_t> points) {
+  beginResetModel();
+  owned_ = {};
+  points_ = points;
   endResetModel();
 }
 

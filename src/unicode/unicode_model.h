@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 
+#include <span>
 #include <vector>
 
 namespace glyphwell {
@@ -17,6 +18,8 @@ class UnicodeModel : public QAbstractTableModel {
   explicit UnicodeModel(QObject* parent = nullptr);
 
   void SetCodePoints(std::vector<char32_t> points);  // ascending
+  // Code points that outlive the model (a part of AssignedCodePoints), shown without a copy.
+  void SetCodePoints(std::span<const char32_t> points);
   char32_t CodePointAt(int row) const { return points_[static_cast<std::size_t>(row)]; }
   int RowOf(char32_t codePoint) const;  // -1 when not listed
 
@@ -26,7 +29,8 @@ class UnicodeModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  private:
-  std::vector<char32_t> points_;
+  std::vector<char32_t> owned_;  // the rows when the model holds them itself
+  std::span<const char32_t> points_;
 };
 
 }  // namespace glyphwell

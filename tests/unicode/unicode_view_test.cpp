@@ -108,7 +108,7 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     OpenView();
     StepOnto(0x2603);
     QCOMPARE(Clipboard(), QStringLiteral("☃"));
-    QCOMPARE(Status(), QStringLiteral("Copied as Character: ☃"));
+    QCOMPARE(Status(), QStringLiteral("Copied as Character: ☃ (U+2603)"));
     QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QStringLiteral("SNOWMAN"));
 
     QComboBox* forms = Combo("cmbCopyUnicode");
@@ -134,7 +134,7 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     QCOMPARE(List()->SelectedCodePoint().value_or(0), U'\u2192');
     QVERIFY(window_->findChild<QCheckBox*>("chkUnicodeSymbols")->isChecked());
     QCOMPARE(Clipboard(), QStringLiteral("→"));
-    QCOMPARE(Status(), QStringLiteral("Copied as Character: →"));
+    QCOMPARE(Status(), QStringLiteral("Copied as Character: → (U+2192)"));
 
     // A character of the tables stays in them; private use is in no view.
     window_->Tables().setCurrentIndex(0);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "unicode/unicode_filter.h"
+
+namespace glyphwell {
+namespace {
+
+UnicodeFilter Only(std::initializer_list<ViewGroup> groups, const char* block = nullptr) {
+  UnicodeFilter filter;
+  filter.groups.fill(false);
+  for (const ViewGroup group : groups) filter.groups[static_cast<std::size_t>(group)] = true;
+  if (block) filter.block = FindBlock(block);
+  return filter;
+}
+
+// The list a filter gives is exactly the assigned code points it admits, whichever way it is made.
+TEST(FilteredCodePoints, AreTheAssignedCodePointsTheFilterAdmits) {
+  const UnicodeFilter filters[] = {
+      UnicodeFilter{},
+      Only({ViewGroup::Emoji}),
+      Only({ViewGroup::Letter, ViewGroup::Mark}, "Devanagari"),
+      Only({ViewGroup::Number, ViewGroup::Separator, ViewGroup::Other}),
+      Only({}, "Arrows"),
+  };
+  for (const UnicodeFilter& filter : filters) {
+    std::vector<char32_t> expected;
+    for (const char32_t c : AssignedCodePoints()) {
+      if (Admits(filter, c)) expected.push_back(c);
+    }
+    EXPECT_EQ(FilteredCodePoints(filter), expected);
+  }
+}
+
+struct GroupCase {
+  char32_t codePoint;
+  ViewGroup group;
+};
+
+// An emoji beyond ASCII is in Emoji alone; the keycap bases keep their groups.
+constexpr GroupCase kGroupCases[] = {
+    {0x1F600, ViewGroup::Emoji}, {0x00A9, ViewGroup::Emoji}, {0x203C, ViewGroup::Emoji},
+    {U'7', ViewGroup::Number},   {U'#', ViewGroup::Punctuation}, {U'*', ViewGroup::Punctuation},
+    {0x2190, ViewGroup::Symbol}, {0x200D, ViewGroup::Other},
+};
+
+TEST(ViewGroupOf, PutsEachCodePointInOneGroup) {
+  for (const GroupCase& c : kGroupCases) EXPECT_EQ(ViewGroupOf(c.codePoint), c.group) << std::hex << static_cast<unsigned>(c.codePoint);
+}
+
+TEST(Widened, ShowsTheCodePointChangingLeast) {
+  const UnicodeFilter arrowsLetters = Only({ViewGroup::Letter}, "Arrows");
+  // Another block's symbol: every block, and the symbols too; the rest stays as it was.
+  const UnicodeFilter forAll = Widened(arrowsLetters, 0x2200);
+  EXPECT_FALSE(forAll.block);
+  EXPECT_TRUE(forAll.Shows(ViewGroup::Symbol));
+  EXPECT_TRUE(forAll.Shows(ViewGroup::Letter));
+  EXPECT_FALSE(forAll.Shows(ViewGroup::Emoji));
+  EXPECT_TRUE(Admits(forAll, 0x2200));
+  // A symbol of the block chosen keeps the block.
+  const UnicodeFilter arrow = Widened(arrowsLetters, 0x2192);
+  ASSERT_TRUE(arrow.block);
+  EXPECT_EQ(arrow.block->name, "Arrows");
+  EXPECT_TRUE(Admits(arrow, 0x2192));
+}
+
+}  // namespace
+}  // namespace glyphwell
