@@ -61,6 +61,7 @@
 #include "tables/tables_panel.h"
 #include "unicode/unicode_data.h"
 #include "unicode/unicode_filter_panel.h"
+#include "unicode/unicode_find.h"
 #include "unicode/unicode_list.h"
 #include "unicode/unicode_model.h"
 
@@ -138,6 +139,12 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   findBar_->hide();
   findBar_->SetRowFilter([this](TableKind table, Code code) { return List(table)->Rows().RowOf(code) >= 0; });
   connect(findBar_, &FindBar::rowFound, this, &MainWindow::ShowFoundRow);
+  // The names index is built at the first search beyond the tables, never at start.
+  findBar_->SetUnicodeFinder([](std::string_view query) {
+    std::vector<std::u32string> found;
+    for (UnicodeFound& one : FindUnicode(query)) found.push_back(std::move(one.chars));
+    return found;
+  });
   connect(findBar_, &FindBar::unicodeFound, this, &MainWindow::ShowFoundUnicode);
   connect(findBar_, &FindBar::settled, this, &MainWindow::SettleFoundRow);
   connect(findBar_, &FindBar::closed, this, [this] {
