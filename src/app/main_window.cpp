@@ -366,8 +366,7 @@ bool MainWindow::ShowInUnicodeView(char32_t codePoint) {
   MakeUnicodeView();
   UnicodeList* list = Unicode();
   if (list->Rows().RowOf(codePoint) < 0) {
-    const std::span<const char32_t> assigned = AssignedCodePoints();
-    if (!std::binary_search(assigned.begin(), assigned.end(), codePoint)) return false;
+    if (!IsAssigned(codePoint)) return false;
     const UnicodeFilter widened = Widened(list->Filter(), codePoint);
     unicodeFilters_->SetFilter(widened);
     list->SetFilter(widened);

@@ -18,22 +18,57 @@ bool UnicodeFilter::ShowsEveryGroup() const {
   return std::all_of(groups.begin(), groups.end(), [](bool shown) { return shown; });
 }
 
-std::span<const char32_t> AssignedIn(const std::optional<UnicodeBlock>& block) {
-  const std::span<const char32_t> assigned = AssignedCodePoints();
-  if (!block) return assigned;
-  const auto first = std::lower_bound(assigned.begin(), assigned.end(), block->first);
-  const auto last = std::upper_bound(first, assigned.end(), block->last);
-  return {first, last};
+std::vector<CodePointRange> AssignedRangesIn(const std::optional<UnicodeBlock>& block) {
+  std::vector<CodePointRange> ranges;
+  for (const CodePointRange& range : AssignedRanges()) {
+    if (!block) {
+      ranges.push_back(range);
+    } else if (range.last >= block->first && range.first <= block->last) {
+      ranges.push_back({std::max(range.first, block->first), std::min(range.last, block->last)});
+    }
+  }
+  return ranges;
 }
 
-std::vector<char32_t> FilteredCodePoints(const UnicodeFilter& filter) {
-  const std::span<const char32_t> candidates = AssignedIn(filter.block);
-  if (filter.ShowsEveryGroup()) return {candidates.begin(), candidates.end()};
-  std::vector<char32_t> points;
-  for (const char32_t c : candidates) {
-    if (filter.Shows(ViewGroupOf(c))) points.push_back(c);
+namespace {
+
+struct GroupRun {
+  CodePointRange range;
+  ViewGroup group;
+};
+
+// Every assigned code point's group, as runs of one group: made once, at the first filter by
+// group, so that a box ticked or unticked walks a few thousand runs, not 150,000 code points.
+const std::vector<GroupRun>& GroupRuns() {
+  static const std::vector<GroupRun> runs = [] {
+    std::vector<GroupRun> made;
+    for (const CodePointRange& range : AssignedRanges()) {
+      for (char32_t c = range.first; c <= range.last; ++c) {
+        const ViewGroup group = ViewGroupOf(c);
+        if (!made.empty() && made.back().group == group && made.back().range.last + 1 == c) made.back().range.last = c;
+        else made.push_back({{c, c}, group});
+      }
+    }
+    made.shrink_to_fit();
+    return made;
+  }();
+  return runs;
+}
+
+}  // namespace
+
+std::vector<CodePointRange> FilteredRanges(const UnicodeFilter& filter) {
+  if (filter.ShowsEveryGroup()) return AssignedRangesIn(filter.block);
+  std::vector<CodePointRange> ranges;
+  const char32_t low = filter.block ? filter.block->first : 0;
+  const char32_t high = filter.block ? filter.block->last : 0x10FFFF;
+  for (const GroupRun& run : GroupRuns()) {
+    if (run.range.last < low || run.range.first > high || !filter.Shows(run.group)) continue;
+    const CodePointRange clipped{std::max(run.range.first, low), std::min(run.range.last, high)};
+    if (!ranges.empty() && ranges.back().last + 1 == clipped.first) ranges.back().last = clipped.last;
+    else ranges.push_back(clipped);
   }
-  return points;
+  return ranges;
 }
 
 UnicodeFilter Widened(UnicodeFilter filter, char32_t codePoint) {

@@ -25,11 +25,10 @@ struct UnicodeFilter {
 };
 
 bool Admits(const UnicodeFilter& filter, char32_t codePoint);
-// The assigned code points of the block (of every block for none), ascending: a part of
-// AssignedCodePoints, no copy.
-std::span<const char32_t> AssignedIn(const std::optional<UnicodeBlock>& block);
-// The assigned code points the filter admits, ascending.
-std::vector<char32_t> FilteredCodePoints(const UnicodeFilter& filter);
+// The runs of assigned code points in the block (in every block for none), ascending.
+std::vector<CodePointRange> AssignedRangesIn(const std::optional<UnicodeBlock>& block);
+// The runs of assigned code points the filter admits, ascending, with gaps between them.
+std::vector<CodePointRange> FilteredRanges(const UnicodeFilter& filter);
 // The filter with as little changed as shows the code point: every block if its own is not the
 // one chosen, and its group ticked.
 UnicodeFilter Widened(UnicodeFilter filter, char32_t codePoint);

@@ -25,16 +25,14 @@ UnicodeList::UnicodeList(QWidget* parent) : QTableView(parent), rows_(new Unicod
   horizontalHeader()->setStretchLastSection(true);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  rows_->SetCodePoints(AssignedCodePoints());
+  rows_->SetRanges(FilteredRanges(filter_));
   FitColumns();
 }
 
 void UnicodeList::SetFilter(const UnicodeFilter& filter) {
   const std::optional<char32_t> selected = SelectedCodePoint();
   filter_ = filter;
-  // A block with every group is a part of the list of all: 600 KB not copied for all of Unicode.
-  if (filter_.ShowsEveryGroup()) rows_->SetCodePoints(AssignedIn(filter_.block));
-  else rows_->SetCodePoints(FilteredCodePoints(filter_));
+  rows_->SetRanges(FilteredRanges(filter_));
   if (selected && SelectCodePoint(*selected)) return;
   // A reset says nothing of the selection it dropped: the first row takes its place, and the keys
   // start from the top.

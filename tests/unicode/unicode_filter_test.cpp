@@ -15,8 +15,8 @@ UnicodeFilter Only(std::initializer_list<ViewGroup> groups, const char* block = 
   return filter;
 }
 
-// The list a filter gives is exactly the assigned code points it admits, whichever way it is made.
-TEST(FilteredCodePoints, AreTheAssignedCodePointsTheFilterAdmits) {
+// The runs a filter gives are exactly the assigned code points it admits, whichever way they are made.
+TEST(FilteredRanges, AreTheAssignedCodePointsTheFilterAdmits) {
   const UnicodeFilter filters[] = {
       UnicodeFilter{},
       Only({ViewGroup::Emoji}),
@@ -29,7 +29,15 @@ TEST(FilteredCodePoints, AreTheAssignedCodePointsTheFilterAdmits) {
     for (const char32_t c : AssignedCodePoints()) {
       if (Admits(filter, c)) expected.push_back(c);
     }
-    EXPECT_EQ(FilteredCodePoints(filter), expected);
+    std::vector<char32_t> listed;
+    const std::vector<CodePointRange> ranges = FilteredRanges(filter);
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+      if (i > 0) {
+        EXPECT_GT(ranges[i].first, ranges[i - 1].last + 1);
+      }
+      for (char32_t c = ranges[i].first; c <= ranges[i].last; ++c) listed.push_back(c);
+    }
+    EXPECT_EQ(listed, expected);
   }
 }
 
