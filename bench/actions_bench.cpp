@@ -296,12 +296,13 @@ void BM_UnicodeFilter(benchmark::State& state) {
   auto* blocks = Window().findChild<QComboBox*>(QStringLiteral("cmbUnicodeBlock"));
   auto* letters = Window().findChild<QCheckBox*>(QStringLiteral("chkUnicodeLetters"));
   const int arrows = blocks->findText(QStringLiteral("Arrows"));
+  const int all = blocks->findText(QStringLiteral("All blocks"));
   for (auto _ : state) {
-    if (state.range(0) == 1) blocks->setCurrentIndex(blocks->currentIndex() == 0 ? arrows : 0);
+    if (state.range(0) == 1) blocks->setCurrentIndex(blocks->currentIndex() == all ? arrows : all);
     else letters->setChecked(!letters->isChecked());
     Settle();
   }
-  blocks->setCurrentIndex(0);
+  blocks->setCurrentIndex(all);
   letters->setChecked(true);
   Window().Tables().setCurrentIndex(0);
   Settle();

@@ -9,8 +9,17 @@ ViewGroup ViewGroupOf(char32_t codePoint) {
   return static_cast<ViewGroup>(GroupOf(codePoint));
 }
 
+namespace {
+
+bool IsChosen(const UnicodeFilter& filter, char32_t codePoint) {
+  return !filter.chosen || std::binary_search(filter.chosen->begin(), filter.chosen->end(), codePoint);
+}
+
+}  // namespace
+
 bool Admits(const UnicodeFilter& filter, char32_t codePoint) {
   if (filter.block && (codePoint < filter.block->first || codePoint > filter.block->last)) return false;
+  if (!IsChosen(filter, codePoint) || !IsAssigned(codePoint)) return false;
   return filter.Shows(ViewGroupOf(codePoint));
 }
 
@@ -58,8 +67,16 @@ const std::vector<GroupRun>& GroupRuns() {
 }  // namespace
 
 std::vector<CodePointRange> FilteredRanges(const UnicodeFilter& filter) {
-  if (filter.ShowsEveryGroup()) return AssignedRangesIn(filter.block);
   std::vector<CodePointRange> ranges;
+  if (filter.chosen) {
+    for (const char32_t c : *filter.chosen) {
+      if (!Admits(filter, c)) continue;
+      if (!ranges.empty() && ranges.back().last + 1 == c) ranges.back().last = c;
+      else ranges.push_back({c, c});
+    }
+    return ranges;
+  }
+  if (filter.ShowsEveryGroup()) return AssignedRangesIn(filter.block);
   const char32_t low = filter.block ? filter.block->first : 0;
   const char32_t high = filter.block ? filter.block->last : 0x10FFFF;
   for (const GroupRun& run : GroupRuns()) {
@@ -73,6 +90,7 @@ std::vector<CodePointRange> FilteredRanges(const UnicodeFilter& filter) {
 
 UnicodeFilter Widened(UnicodeFilter filter, char32_t codePoint) {
   if (filter.block && (codePoint < filter.block->first || codePoint > filter.block->last)) filter.block.reset();
+  if (!IsChosen(filter, codePoint)) filter.chosen.reset();
   filter.groups[static_cast<std::size_t>(ViewGroupOf(codePoint))] = true;
   return filter;
 }

@@ -11,6 +11,14 @@
 
 namespace glyphwell {
 
+namespace {
+
+// The chooser's items hold a block's index in UnicodeBlocks, or one of these.
+constexpr int kFavouritesItem = -2;
+constexpr int kAllBlocksItem = -1;
+
+}  // namespace
+
 UnicodeFilterPanel::UnicodeFilterPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("fraUnicodeFilter");
   auto* layout = new QVBoxLayout(this);
@@ -22,7 +30,8 @@ UnicodeFilterPanel::UnicodeFilterPanel(QWidget* parent) : QWidget(parent) {
   blocks_ = new QComboBox(blockFrame);
   blocks_->setObjectName("cmbUnicodeBlock");
   blocks_->setAccessibleName(tr("Block"));
-  blocks_->addItem(tr("All blocks"), -1);
+  blocks_->addItem(tr("Favourites"), kFavouritesItem);
+  blocks_->addItem(tr("All blocks"), kAllBlocksItem);
   const std::span<const UnicodeBlock> blocks = UnicodeBlocks();
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     blocks_->addItem(QString::fromStdString(blocks[i].name), static_cast<int>(i));
@@ -32,6 +41,7 @@ UnicodeFilterPanel::UnicodeFilterPanel(QWidget* parent) : QWidget(parent) {
   blocks_->setMinimumContentsLength(12);
   blocks_->view()->setMinimumWidth(blocks_->view()->sizeHintForColumn(0) + 2 * blocks_->view()->frameWidth());
   blockLayout->addWidget(blocks_);
+  blocks_->setCurrentIndex(blocks_->findData(kAllBlocksItem));
   layout->addWidget(blockFrame);
 
   auto* groupFrame = new QGroupBox(tr("Groups"), this);
@@ -88,21 +98,27 @@ UnicodeFilter UnicodeFilterPanel::Filter() const {
   const int block = blocks_->currentData().toInt();
   const std::span<const UnicodeBlock> blocks = UnicodeBlocks();
   if (block >= 0 && static_cast<std::size_t>(block) < blocks.size()) filter.block = blocks[static_cast<std::size_t>(block)];
+  if (block == kFavouritesItem) filter.chosen = favourites_;
   for (std::size_t i = 0; i < groups_.size(); ++i) filter.groups[i] = groups_[i]->isChecked();
   return filter;
 }
 
 void UnicodeFilterPanel::SetFilter(const UnicodeFilter& filter) {
   const QSignalBlocker blocker(this);
-  int index = 0;
+  int item = filter.chosen ? kFavouritesItem : kAllBlocksItem;
   if (filter.block) {
     const std::span<const UnicodeBlock> blocks = UnicodeBlocks();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-      if (blocks[i].first == filter.block->first) index = static_cast<int>(i) + 1;
+      if (blocks[i].first == filter.block->first) item = static_cast<int>(i);
     }
   }
-  blocks_->setCurrentIndex(index);
+  blocks_->setCurrentIndex(blocks_->findData(item));
   for (std::size_t i = 0; i < groups_.size(); ++i) groups_[i]->setChecked(filter.groups[i]);
+}
+
+void UnicodeFilterPanel::SetFavourites(std::vector<char32_t> favourites) {
+  favourites_ = std::move(favourites);
+  if (blocks_->currentData().toInt() == kFavouritesItem) emit changed();
 }
 
 void UnicodeFilterPanel::SetGroups(bool shown) {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include "unicode/unicode_model.h"
@@ -27,6 +28,7 @@ UnicodeList::UnicodeList(QWidget* parent) : QTableView(parent), rows_(new Unicod
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   rows_->SetRanges(FilteredRanges(filter_));
   FitColumns();
+  connect(this, &QAbstractItemView::doubleClicked, this, &UnicodeList::appendAsked);
 }
 
 void UnicodeList::SetFilter(const UnicodeFilter& filter) {
@@ -61,6 +63,10 @@ bool UnicodeList::event(QEvent* event) {
 }
 
 void UnicodeList::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if (SelectedCodePoint()) emit appendAsked();
+    return;
+  }
   const std::optional<char32_t> before = SelectedCodePoint();
   QTableView::keyPressEvent(event);
   if (SelectedCodePoint() && SelectedCodePoint() != before) emit keyedOnto();

@@ -31,6 +31,8 @@ class UnicodeList : public QTableView {
  signals:
   // A key moved the selection to another row.
   void keyedOnto();
+  // Enter or a double-click: the row is to go on the characters to copy.
+  void appendAsked();
 
  protected:
   bool event(QEvent* event) override;

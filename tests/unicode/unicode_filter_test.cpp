@@ -23,6 +23,11 @@ TEST(FilteredRanges, AreTheAssignedCodePointsTheFilterAdmits) {
       Only({ViewGroup::Letter, ViewGroup::Mark}, "Devanagari"),
       Only({ViewGroup::Number, ViewGroup::Separator, ViewGroup::Other}),
       Only({}, "Arrows"),
+      [] {
+        UnicodeFilter favourites = Only({ViewGroup::Symbol, ViewGroup::Emoji});
+        favourites.chosen = std::vector<char32_t>{U'A', 0x2190, 0x2191, 0x2603, 0x0378, 0xE000};
+        return favourites;
+      }(),
   };
   for (const UnicodeFilter& filter : filters) {
     std::vector<char32_t> expected;
@@ -66,6 +71,11 @@ TEST(Widened, ShowsTheCodePointChangingLeast) {
   EXPECT_TRUE(forAll.Shows(ViewGroup::Letter));
   EXPECT_FALSE(forAll.Shows(ViewGroup::Emoji));
   EXPECT_TRUE(Admits(forAll, 0x2200));
+  // A favourite keeps the favourites; another character leaves them for every block.
+  UnicodeFilter favourites;
+  favourites.chosen = std::vector<char32_t>{0x2190, 0x2603};
+  EXPECT_TRUE(Widened(favourites, 0x2603).chosen);
+  EXPECT_FALSE(Widened(favourites, U'A').chosen);
   // A symbol of the block chosen keeps the block.
   const UnicodeFilter arrow = Widened(arrowsLetters, 0x2192);
   ASSERT_TRUE(arrow.block);
