@@ -384,6 +384,15 @@ void MainWindow::MakeUnicodeView() {
   });
   unicodeFilters_->SetFavourites(kept_->Favourites());
   connect(kept_, &KeptCharacters::favouritesChanged, this, [this] { unicodeFilters_->SetFavourites(kept_->Favourites()); });
+  // Tab goes down the page, then to its filters on the right, as on the tables' pages; the panels
+  // made after the filters would come after them.
+  std::vector<QWidget*> order{list};
+  for (QWidget* panel : {static_cast<QWidget*>(recent_), static_cast<QWidget*>(collect_), static_cast<QWidget*>(unicodeFilters_)}) {
+    for (QWidget* child : panel->findChildren<QWidget*>()) {
+      if (child->focusPolicy() & Qt::TabFocus) order.push_back(child);
+    }
+  }
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   list->SelectCodePoint(list->Rows().CodePointAt(0));
 }
 

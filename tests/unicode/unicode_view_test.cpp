@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -65,6 +66,13 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     QVERIFY(window_->findChild<QWidget*>("fraCopyUnicode")->isVisible());
     QVERIFY(!window_->findChild<QWidget*>("fraCopyASCII")->isVisible());
     QVERIFY(window_->findChild<QWidget*>("fraUnicodeFilter")->isVisible());
+    // Tab goes down the page, then to the filters on the right.
+    QTest::keyClick(List(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lstRecent"));
+    window_->findChild<QWidget*>("cmdCopyAll")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmbUnicodeBlock"));
+    List()->setFocus();
     const QModelIndex snowman = List()->Rows().index(List()->Rows().RowOf(0x2603), 0);
     QCOMPARE(snowman.siblingAtColumn(UnicodeModel::CodeColumn).data().toString(), QStringLiteral("U+2603"));
     QCOMPARE(snowman.siblingAtColumn(UnicodeModel::NameColumn).data().toString(), QStringLiteral("SNOWMAN"));
