@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -24,12 +25,12 @@ UnicodeFilterPanel::UnicodeFilterPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 
-  auto* blockFrame = new QGroupBox(tr("&Block"), this);
-  blockFrame->setObjectName("fraUnicodeBlock");
-  auto* blockLayout = new QVBoxLayout(blockFrame);
-  blocks_ = new QComboBox(blockFrame);
+  // A label, not a frame of its own: the page has to fit beside the list on a small screen too.
+  auto* blockLabel = new QLabel(tr("&Block:"), this);
+  blocks_ = new QComboBox(this);
   blocks_->setObjectName("cmbUnicodeBlock");
   blocks_->setAccessibleName(tr("Block"));
+  blockLabel->setBuddy(blocks_);
   blocks_->addItem(tr("Favourites"), kFavouritesItem);
   blocks_->addItem(tr("All blocks"), kAllBlocksItem);
   const std::span<const UnicodeBlock> blocks = UnicodeBlocks();
@@ -40,9 +41,9 @@ UnicodeFilterPanel::UnicodeFilterPanel(QWidget* parent) : QWidget(parent) {
   blocks_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   blocks_->setMinimumContentsLength(12);
   blocks_->view()->setMinimumWidth(blocks_->view()->sizeHintForColumn(0) + 2 * blocks_->view()->frameWidth());
-  blockLayout->addWidget(blocks_);
+  layout->addWidget(blockLabel);
+  layout->addWidget(blocks_);
   blocks_->setCurrentIndex(blocks_->findData(kAllBlocksItem));
-  layout->addWidget(blockFrame);
 
   auto* groupFrame = new QGroupBox(tr("Groups"), this);
   groupFrame->setObjectName("fraUnicodeGroups");
