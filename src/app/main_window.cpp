@@ -389,7 +389,8 @@ void MainWindow::MakeUnicodeView() {
   std::vector<QWidget*> order{list};
   for (QWidget* panel : {static_cast<QWidget*>(recent_), static_cast<QWidget*>(collect_), static_cast<QWidget*>(unicodeFilters_)}) {
     for (QWidget* child : panel->findChildren<QWidget*>()) {
-      if (child->focusPolicy() & Qt::TabFocus) order.push_back(child);
+      // A drop-down list's popup is a window of its own, outside the chain.
+      if ((child->focusPolicy() & Qt::TabFocus) && child->window() == this) order.push_back(child);
     }
   }
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
