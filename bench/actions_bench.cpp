@@ -288,6 +288,27 @@ void BM_UnicodePageDown(benchmark::State& state) {
   CheckNoMessage(state);
 }
 
+// A filter of the Unicode view changed: 1 a block chosen from all of them and back, 2 the letters'
+// box unticked and ticked again, each change listing the code points it admits anew.
+void BM_UnicodeFilter(benchmark::State& state) {
+  Window().Tables().setCurrentIndex(TablesPanel::kUnicodeTab);
+  Settle();
+  auto* blocks = Window().findChild<QComboBox*>(QStringLiteral("cmbUnicodeBlock"));
+  auto* letters = Window().findChild<QCheckBox*>(QStringLiteral("chkUnicodeLetters"));
+  const int arrows = blocks->findText(QStringLiteral("Arrows"));
+  const int all = blocks->findText(QStringLiteral("All blocks"));
+  for (auto _ : state) {
+    if (state.range(0) == 1) blocks->setCurrentIndex(blocks->currentIndex() == all ? arrows : all);
+    else letters->setChecked(!letters->isChecked());
+    Settle();
+  }
+  blocks->setCurrentIndex(all);
+  letters->setChecked(true);
+  Window().Tables().setCurrentIndex(0);
+  Settle();
+  CheckNoMessage(state);
+}
+
 void Medians(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime();
 }
@@ -307,6 +328,7 @@ BENCHMARK(BM_SaveSettings)->Apply(Medians);
 BENCHMARK(BM_LoadSettings)->Apply(Medians);
 BENCHMARK(BM_TableSwitch)->DenseRange(1, 3)->Apply(Medians);
 BENCHMARK(BM_UnicodePageDown)->Apply(Medians);
+BENCHMARK(BM_UnicodeFilter)->DenseRange(1, 2)->Apply(Medians);
 
 // Google Benchmark's table, then each action's median against the goal of one 120 Hz frame.
 class GoalReporter : public benchmark::ConsoleReporter {

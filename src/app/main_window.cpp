@@ -59,8 +59,13 @@
 #include "tables/category_panel.h"
 #include "tables/table_list.h"
 #include "tables/tables_panel.h"
+#include "unicode/collect_panel.h"
+#include "unicode/favourite_action.h"
+#include "unicode/kept_characters.h"
+#include "unicode/recent_panel.h"
 #include "unicode/unicode_data.h"
 #include "unicode/unicode_filter_panel.h"
+#include "unicode/unicode_find.h"
 #include "unicode/unicode_list.h"
 #include "unicode/unicode_model.h"
 
@@ -129,6 +134,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   setObjectName("frmMain");
   setWindowTitle(QStringLiteral("%1 %2").arg(ProductText(kProductName), ProductText(kProductVersion)));
   setWindowIcon(ProgramIcon());
+  kept_ = new KeptCharacters(this);
   CreateMenus();
   CreateToolbar();
 
@@ -138,8 +144,15 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
   findBar_->hide();
   findBar_->SetRowFilter([this](TableKind table, Code code) { return List(table)->Rows().RowOf(code) >= 0; });
   connect(findBar_, &FindBar::rowFound, this, &MainWindow::ShowFoundRow);
+  // The names index is built at the first search beyond the tables, never at start.
+  findBar_->SetUnicodeFinder([](std::string_view query) {
+    std::vector<std::u32string> found;
+    for (UnicodeFound& one : FindUnicode(query)) found.push_back(std::move(one.chars));
+    return found;
+  });
   connect(findBar_, &FindBar::unicodeFound, this, &MainWindow::ShowFoundUnicode);
   connect(findBar_, &FindBar::settled, this, &MainWindow::SettleFoundRow);
+  connect(favourite_, &FavouriteAction::status, this, [this](const QString& message) { statusBar()->showMessage(message); });
   connect(findBar_, &FindBar::closed, this, [this] {
     SettleFoundRow();
     if (unicodeOpen_) Unicode()->setFocus();
@@ -218,6 +231,8 @@ void MainWindow::CreateMenus() {
   optionsMenu_->addSeparator()->setObjectName("mnuSep8");
   findAction_ = AddMenuEntry(optionsMenu_, tr("&Find.."), "mnuFind");
   findAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  favourite_ = new FavouriteAction(*kept_, this);
+  optionsMenu_->addAction(favourite_);
   inspectTextAction_ = AddMenuEntry(optionsMenu_, tr("&Inspect Text.."), "mnuInspectText");
   inspectTextAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
@@ -352,15 +367,56 @@ void MainWindow::MakeUnicodeView() {
   });
   connect(list, &QAbstractItemView::clicked, this, &MainWindow::OnListItemClick);
   connect(list, &UnicodeList::keyedOnto, this, &MainWindow::OnListItemClick);
+
+  // Below the list: the characters last copied and the characters to copy.
+  recent_ = new RecentPanel(*kept_, SequenceName, list->parentWidget());
+  collect_ = new CollectPanel(state_.Services, SequenceName, list->parentWidget());
+  collect_->Load(StoredSettings(state_));
+  tables_->AddToUnicodePage(recent_);
+  tables_->AddToUnicodePage(collect_);
+  const auto say = [this](const QString& message) { statusBar()->showMessage(message); };
+  connect(collect_, &CollectPanel::status, this, say);
+  connect(list, &UnicodeList::appendAsked, this, [this] { collect_->Append(UnicodeShown()); });
+  connect(recent_, &RecentPanel::characterChosen, this, &MainWindow::ShowRecent);
+  connect(recent_, &RecentPanel::characterActivated, this, [this](const std::u32string& chars) {
+    ShowRecent(chars);
+    CopySelectedEntry();
+  });
+  unicodeFilters_->SetFavourites(kept_->Favourites());
+  connect(kept_, &KeptCharacters::favouritesChanged, this, [this] { unicodeFilters_->SetFavourites(kept_->Favourites()); });
+  // Tab goes down the page, then to its filters on the right, as on the tables' pages; the panels
+  // made after the filters would come after them.
+  std::vector<QWidget*> order{list};
+  for (QWidget* panel : {static_cast<QWidget*>(recent_), static_cast<QWidget*>(collect_), static_cast<QWidget*>(unicodeFilters_)}) {
+    for (QWidget* child : panel->findChildren<QWidget*>()) {
+      // A drop-down list's popup is a window of its own, outside the chain.
+      if ((child->focusPolicy() & Qt::TabFocus) && child->window() == this) order.push_back(child);
+    }
+  }
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   list->SelectCodePoint(list->Rows().CodePointAt(0));
+}
+
+std::u32string MainWindow::UnicodeShown() const {
+  const std::optional<char32_t> selected = Unicode() ? Unicode()->SelectedCodePoint() : std::nullopt;
+  if (!selected) return {};
+  return foundSequence_.empty() ? std::u32string(1, *selected) : foundSequence_;
+}
+
+void MainWindow::ShowRecent(const std::u32string& chars) {
+  if (chars.empty()) return;
+  QWidget* focus = QApplication::focusWidget();
+  if (!ShowInUnicodeView(chars.front())) return;
+  if (focus) focus->setFocus();
+  foundSequence_ = chars.size() > 1 ? chars : std::u32string();
+  ShowDetails();
 }
 
 bool MainWindow::ShowInUnicodeView(char32_t codePoint) {
   MakeUnicodeView();
   UnicodeList* list = Unicode();
   if (list->Rows().RowOf(codePoint) < 0) {
-    const std::span<const char32_t> assigned = AssignedCodePoints();
-    if (!std::binary_search(assigned.begin(), assigned.end(), codePoint)) return false;
+    if (!IsAssigned(codePoint)) return false;
     const UnicodeFilter widened = Widened(list->Filter(), codePoint);
     unicodeFilters_->SetFilter(widened);
     list->SetFilter(widened);
@@ -488,8 +544,19 @@ void MainWindow::CopyUnicodeEntry() {
     return;
   }
   const QString unicode = QString::fromStdString(*text);
-  SetClipboardUnicodeText(state_.Services, unicode);
-  statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(unicode)));
+  if (!SetClipboardUnicodeText(state_.Services, unicode)) {
+    statusBar()->showMessage(tr("Not copied: the clipboard did not take the text."));
+    return;
+  }
+  kept_->AddRecent(chars);
+  if (!character) {
+    statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(unicode)));
+    return;
+  }
+  // A mark, a space or a format character shows as little or nothing: its code says what it was.
+  QStringList codes;
+  for (const char32_t c : chars) codes << QStringLiteral("U+") + QString::fromStdString(UpperHex(c, 4));
+  statusBar()->showMessage(tr("Copied as %1: %2 (%3)").arg(form, VisibleText(unicode), codes.join(QLatin1Char(' '))));
 }
 
 void MainWindow::CopySelectedEntry() {
@@ -542,6 +609,7 @@ void MainWindow::CreateDetailsDock() {
   optionsMenu_->insertAction(findAction_, toggle);
   connect(details_, &DetailsPane::copied, this, [this](const QString& form, const QString& text) {
     NoteCopiedRow();
+    if (unicodeOpen_ && Unicode()->SelectedCodePoint()) kept_->AddRecent(std::u32string(1, *Unicode()->SelectedCodePoint()));
     statusBar()->showMessage(tr("Copied as %1: %2").arg(form, VisibleText(text)));
   });
   for (TableKind table : {TableKind::Ascii, TableKind::Html, TableKind::VirtualKey}) {
@@ -573,7 +641,11 @@ void MainWindow::ShowDetails() {
   // The list is drawn first, at start and after a switch, and the pane follows at once (see eventFilter).
   if (detailsAwaitPaint_) return;
   if (unicodeOpen_) {
+    const std::u32string shown = UnicodeShown();
     details_->ShowCodePoint(Unicode()->SelectedCodePoint());
+    // A sequence is no one character to star.
+    favourite_->SetCharacter(shown.size() == 1 ? std::optional<char32_t>(shown.front()) : std::nullopt);
+    if (collect_) collect_->SetSelected(shown);
     return;
   }
   const TableKind table = state_.OpenedTable;
@@ -583,11 +655,13 @@ void MainWindow::ShowDetails() {
       list->SelectedRow() < 0 ? std::nullopt : std::optional<Code>(list->Rows().CodeAt(list->SelectedRow()));
   if (table == TableKind::VirtualKey) {
     details_->ShowKey(code);
+    favourite_->SetCharacter(std::nullopt);
     return;
   }
   std::optional<char32_t> codePoint;
   if (code) codePoint = AnsiToCodePoint(static_cast<unsigned char>(*code));
   details_->ShowCodePoint(codePoint);
+  favourite_->SetCharacter(codePoint);
 }
 
 QSize MainWindow::ExtraLeastSize() const {
@@ -642,7 +716,10 @@ void MainWindow::ShowFoundUnicode(const std::u32string& chars) {
   const bool shown = ShowInUnicodeView(chars.front());
   if (typing) typing->setFocus();
   if (!shown) return;
-  if (chars.size() > 1) foundSequence_ = chars;
+  if (chars.size() > 1) {
+    foundSequence_ = chars;
+    ShowDetails();
+  }
   foundRowUncopied_ = copiedUnicode_ != chars;
 }
 

@@ -22,6 +22,10 @@ class QToolBar;
 namespace glyphwell {
 
 class CategoryPanel;
+class CollectPanel;
+class FavouriteAction;
+class KeptCharacters;
+class RecentPanel;
 class CopyFormBar;
 class DetailsPane;
 class FindBar;
@@ -72,6 +76,9 @@ class MainWindow : public QMainWindow {
   bool UnicodeOpen() const { return unicodeOpen_; }
   void OpenUnicodeView();
   UnicodeList* Unicode() const;  // nullptr until the view was first shown
+  // The favourites and the characters last copied; the characters to copy, made with the view.
+  KeptCharacters& Kept() const { return *kept_; }
+  CollectPanel* Collect() const { return collect_; }
   void SetCopyOnSelect(bool on);  // the menu's check mark and the autocopy button's picture
   void SetCharacterCategories(int state);
   void SetKeyCategories(int state);
@@ -116,6 +123,9 @@ class MainWindow : public QMainWindow {
   // code point the view does not hold (unassigned, private use, a surrogate).
   bool ShowInUnicodeView(char32_t codePoint);
   void CopyUnicodeEntry();
+  // The character or emoji sequence on show in the Unicode view: a found sequence, or the row's.
+  std::u32string UnicodeShown() const;
+  void ShowRecent(const std::u32string& chars);
   // Selects the row of CODE in the table's list and copies it, whatever Copy On Select says; with
   // no such row nothing ends up selected and the clipboard keeps what it held.
   void FastSearch(TableKind table, Code code);
@@ -176,6 +186,10 @@ class MainWindow : public QMainWindow {
   std::optional<std::u32string> copiedUnicode_;  // the same in the Unicode view
   std::u32string foundSequence_;  // the sequence the find shows by its first code point, while it does
   UnicodeFilterPanel* unicodeFilters_ = nullptr;
+  KeptCharacters* kept_ = nullptr;
+  FavouriteAction* favourite_ = nullptr;
+  RecentPanel* recent_ = nullptr;
+  CollectPanel* collect_ = nullptr;
   bool unicodeOpen_ = false;
   // The details pane waits for the table on show to be drawn: at start and after a table switch.
   bool detailsAwaitPaint_ = true;

@@ -15,6 +15,8 @@
 #include "tables/category_panel.h"
 #include "tables/table_list.h"
 #include "tables/tables_panel.h"
+#include "unicode/collect_panel.h"
+#include "unicode/kept_characters.h"
 #include "unicode/unicode_list.h"
 
 namespace glyphwell {
@@ -90,6 +92,7 @@ void LoadSettings(MainWindow& window, const StoredSettings& stored) {
     if (!key.isEmpty()) window.CopyForms().SetNamedForm(named.table, key.toStdString());
   }
   window.Tables().SetListFont(StoredTableFont(stored));
+  window.Kept().Load(stored);
   if (const QString form = stored.Value(settings_keys::kExtras, kUnicodeForm).trimmed(); !form.isEmpty()) {
     window.CopyForms().SetUnicodeForm(form.toStdString());
   }
@@ -154,6 +157,11 @@ std::vector<SettingEntry> SettingsToSave(MainWindow& window) {
     if (const std::optional<char32_t> selected = window.Unicode()->SelectedCodePoint()) {
       entries.push_back(Entry(settings_keys::kExtras, kUnicodeSelected, QString::number(static_cast<uint>(*selected), 16).toUpper()));
     }
+  }
+  for (SettingEntry& entry : window.Kept().SettingsToSave()) entries.push_back(std::move(entry));
+  // The characters to copy are read when the Unicode view is first shown; unread, they stay as they are.
+  if (const CollectPanel* collect = window.Collect()) {
+    for (SettingEntry& entry : collect->SettingsToSave()) entries.push_back(std::move(entry));
   }
   // A named form goes in; one chosen no longer is cleared; a file that never had one gets no key.
   for (const NamedFormKey& named : kNamedFormKeys) {

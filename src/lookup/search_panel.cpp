@@ -122,8 +122,10 @@ bool SearchPanel::OnListKey(TableKind table, const QKeyEvent* event) {
     if (vk != 0) ArmDelayedSearch(TableKind::VirtualKey, static_cast<Code>(vk));
   } else if (const QString typed = event->text();
              // Delete, the keypad's too, types no character, though Qt hands it the text of DEL:
-             // it would search for code 127 and copy that row over the clipboard.
-             event->key() != Qt::Key_Delete && !typed.isEmpty() && typed.toUcs4().size() == 1) {
+             // it would search for code 127 and copy that row over the clipboard. Nor does a key
+             // with Alt (Alt+Z), a menu's or a control's key, though Qt hands it the text "z".
+             event->key() != Qt::Key_Delete && !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) &&
+             !typed.isEmpty() && typed.toUcs4().size() == 1) {
     ArmDelayedSearch(table, SearchCodeOf(typed));
   }
   return true;

@@ -57,6 +57,12 @@ TableList* TablesPanel::List(TableKind table) const {
   return IsTableKind(static_cast<int>(table)) ? lists_[static_cast<std::size_t>(index)] : nullptr;
 }
 
+void TablesPanel::AddToUnicodePage(QWidget* below) {
+  QWidget* page = widget(kUnicodeTab);
+  page->layout()->addWidget(below);
+  below->show();
+}
+
 QFont TablesPanel::ListFont() const { return lists_[0]->font(); }
 
 void TablesPanel::SetListFont(const QFont& font) {

@@ -25,6 +25,7 @@ class TablesPanel : public QTabWidget {
   TableList* List(TableKind table) const;
   UnicodeList* Unicode() const { return unicode_; }  // nullptr until made
   UnicodeList* MakeUnicode();
+  void AddToUnicodePage(QWidget* below);  // below what the page holds
   const std::array<TableList*, 3>& Lists() const { return lists_; }
   // The three lists share one font, the tables font.
   QFont ListFont() const;

@@ -1,7 +1,6 @@
 #include "unicode/unicode_data.h"
 
 #include <unicode/uchar.h>
-#include <unicode/ucpmap.h>
 
 #include <algorithm>
 #include <cctype>
@@ -15,29 +14,31 @@ bool IsAssignedCategory(std::uint32_t category) {
   return category != U_UNASSIGNED && category != U_PRIVATE_USE_CHAR && category != U_SURROGATE;
 }
 
-// Each property map's ranges, walked once: a code point at a time took ten times as long.
-template <typename Visit>
-void ForEachRange(UProperty property, Visit visit) {
-  UErrorCode error = U_ZERO_ERROR;
-  const UCPMap* map = u_getIntPropertyMap(property, &error);
-  if (U_FAILURE(error)) return;
-  UChar32 start = 0;
-  std::uint32_t value = 0;
-  while (start <= 0x10FFFF) {
-    const UChar32 end = ucpmap_getRange(map, start, UCPMAP_RANGE_NORMAL, 0, nullptr, nullptr, &value);
-    if (end < start) break;
-    visit(static_cast<char32_t>(start), static_cast<char32_t>(end), value);
-    start = end + 1;
-  }
+UBool CollectAssigned(const void* context, UChar32 start, UChar32 limit, UCharCategory category) {
+  auto* ranges = static_cast<std::vector<CodePointRange>*>(const_cast<void*>(context));
+  if (!IsAssignedCategory(static_cast<std::uint32_t>(category))) return true;
+  const auto first = static_cast<char32_t>(start);
+  const auto last = static_cast<char32_t>(limit - 1);
+  if (!ranges->empty() && ranges->back().last + 1 == first) ranges->back().last = last;
+  else ranges->push_back({first, last});
+  return true;
+}
+
+// By ranges of ICU's own category data: a map of the property (u_getIntPropertyMap) would be a
+// second copy of that data, about 0.4 MB more resident.
+std::vector<CodePointRange> MakeAssignedRanges() {
+  std::vector<CodePointRange> ranges;
+  u_enumCharTypes(CollectAssigned, &ranges);
+  ranges.shrink_to_fit();
+  return ranges;
 }
 
 std::vector<char32_t> MakeAssigned() {
   std::vector<char32_t> points;
-  points.reserve(160000);
-  ForEachRange(UCHAR_GENERAL_CATEGORY, [&](char32_t first, char32_t last, std::uint32_t category) {
-    if (!IsAssignedCategory(category)) return;
-    for (char32_t c = first; c <= last; ++c) points.push_back(c);
-  });
+  for (const CodePointRange& range : AssignedRanges()) {
+    for (char32_t c = range.first; c <= range.last; ++c) points.push_back(c);
+  }
+  points.shrink_to_fit();
   return points;
 }
 
@@ -48,13 +49,18 @@ std::string DisplayName(std::uint32_t block) {
   return text;
 }
 
-// Every block of ICU's, in code point order; a block is one range.
+// Every block of ICU's, in code point order. Blocks begin at multiples of 16 and fill whole
+// sixteens, so one look per sixteen finds them, without a map of the property (a copy of its data).
 std::vector<UnicodeBlock> MakeAllBlocks() {
   std::vector<UnicodeBlock> blocks;
-  ForEachRange(UCHAR_BLOCK, [&](char32_t first, char32_t last, std::uint32_t block) {
-    if (block == UBLOCK_NO_BLOCK) return;
-    blocks.push_back({DisplayName(block), first, last});
-  });
+  UBlockCode current = UBLOCK_NO_BLOCK;
+  for (UChar32 c = 0; c <= 0x10FFFF; c += 16) {
+    const UBlockCode block = ublock_getCode(c);
+    if (block == current) continue;
+    if (current != UBLOCK_NO_BLOCK) blocks.back().last = static_cast<char32_t>(c - 1);
+    if (block != UBLOCK_NO_BLOCK) blocks.push_back({DisplayName(block), static_cast<char32_t>(c), 0x10FFFF});
+    current = block;
+  }
   return blocks;
 }
 
@@ -64,11 +70,13 @@ const std::vector<UnicodeBlock>& AllBlocks() {
 }
 
 std::vector<UnicodeBlock> MakeUsedBlocks() {
-  const std::span<const char32_t> assigned = AssignedCodePoints();
+  const std::span<const CodePointRange> assigned = AssignedRanges();
   std::vector<UnicodeBlock> used;
   for (const UnicodeBlock& block : AllBlocks()) {
-    const auto at = std::lower_bound(assigned.begin(), assigned.end(), block.first);
-    if (at != assigned.end() && *at <= block.last) used.push_back(block);
+    // The first run that ends in the block or after it.
+    const auto at = std::lower_bound(assigned.begin(), assigned.end(), block.first,
+                                     [](const CodePointRange& range, char32_t c) { return range.last < c; });
+    if (at != assigned.end() && at->first <= block.last) used.push_back(block);
   }
   return used;
 }
@@ -84,6 +92,15 @@ std::string LooseName(std::string_view name) {
 }
 
 }  // namespace
+
+std::span<const CodePointRange> AssignedRanges() {
+  static const std::vector<CodePointRange> ranges = MakeAssignedRanges();
+  return ranges;
+}
+
+bool IsAssigned(char32_t codePoint) {
+  return codePoint <= 0x10FFFF && IsAssignedCategory(static_cast<std::uint32_t>(u_charType(static_cast<UChar32>(codePoint))));
+}
 
 std::span<const char32_t> AssignedCodePoints() {
   static const std::vector<char32_t> points = MakeAssigned();

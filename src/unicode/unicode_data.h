@@ -13,6 +13,15 @@ namespace glyphwell {
 // the first call, never at start.
 std::span<const char32_t> AssignedCodePoints();
 
+// The same as runs of consecutive code points, about 700 of them: for what walks or counts the
+// assigned code points without needing the list (600 KB) itself.
+struct CodePointRange {
+  char32_t first;
+  char32_t last;
+};
+std::span<const CodePointRange> AssignedRanges();
+bool IsAssigned(char32_t codePoint);
+
 // A block of ICU's block property: its long name with blanks for underscores ("Basic Latin",
 // "Latin Extended A") and its whole range.
 struct UnicodeBlock {

@@ -5,24 +5,34 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace glyphwell {
 
+namespace {
+
+// The chooser's items hold a block's index in UnicodeBlocks, or one of these.
+constexpr int kFavouritesItem = -2;
+constexpr int kAllBlocksItem = -1;
+
+}  // namespace
+
 UnicodeFilterPanel::UnicodeFilterPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("fraUnicodeFilter");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 
-  auto* blockFrame = new QGroupBox(tr("&Block"), this);
-  blockFrame->setObjectName("fraUnicodeBlock");
-  auto* blockLayout = new QVBoxLayout(blockFrame);
-  blocks_ = new QComboBox(blockFrame);
+  // A label, not a frame of its own: the page has to fit beside the list on a small screen too.
+  auto* blockLabel = new QLabel(tr("&Block:"), this);
+  blocks_ = new QComboBox(this);
   blocks_->setObjectName("cmbUnicodeBlock");
   blocks_->setAccessibleName(tr("Block"));
-  blocks_->addItem(tr("All blocks"), -1);
+  blockLabel->setBuddy(blocks_);
+  blocks_->addItem(tr("Favourites"), kFavouritesItem);
+  blocks_->addItem(tr("All blocks"), kAllBlocksItem);
   const std::span<const UnicodeBlock> blocks = UnicodeBlocks();
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     blocks_->addItem(QString::fromStdString(blocks[i].name), static_cast<int>(i));
@@ -31,8 +41,9 @@ UnicodeFilterPanel::UnicodeFilterPanel(QWidget* parent) : QWidget(parent) {
   blocks_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   blocks_->setMinimumContentsLength(12);
   blocks_->view()->setMinimumWidth(blocks_->view()->sizeHintForColumn(0) + 2 * blocks_->view()->frameWidth());
-  blockLayout->addWidget(blocks_);
-  layout->addWidget(blockFrame);
+  layout->addWidget(blockLabel);
+  layout->addWidget(blocks_);
+  blocks_->setCurrentIndex(blocks_->findData(kAllBlocksItem));
 
   auto* groupFrame = new QGroupBox(tr("Groups"), this);
   groupFrame->setObjectName("fraUnicodeGroups");
@@ -88,21 +99,27 @@ UnicodeFilter UnicodeFilterPanel::Filter() const {
   const int block = blocks_->currentData().toInt();
   const std::span<const UnicodeBlock> blocks = UnicodeBlocks();
   if (block >= 0 && static_cast<std::size_t>(block) < blocks.size()) filter.block = blocks[static_cast<std::size_t>(block)];
+  if (block == kFavouritesItem) filter.chosen = favourites_;
   for (std::size_t i = 0; i < groups_.size(); ++i) filter.groups[i] = groups_[i]->isChecked();
   return filter;
 }
 
 void UnicodeFilterPanel::SetFilter(const UnicodeFilter& filter) {
   const QSignalBlocker blocker(this);
-  int index = 0;
+  int item = filter.chosen ? kFavouritesItem : kAllBlocksItem;
   if (filter.block) {
     const std::span<const UnicodeBlock> blocks = UnicodeBlocks();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-      if (blocks[i].first == filter.block->first) index = static_cast<int>(i) + 1;
+      if (blocks[i].first == filter.block->first) item = static_cast<int>(i);
     }
   }
-  blocks_->setCurrentIndex(index);
+  blocks_->setCurrentIndex(blocks_->findData(item));
   for (std::size_t i = 0; i < groups_.size(); ++i) groups_[i]->setChecked(filter.groups[i]);
+}
+
+void UnicodeFilterPanel::SetFavourites(std::vector<char32_t> favourites) {
+  favourites_ = std::move(favourites);
+  if (blocks_->currentData().toInt() == kFavouritesItem) emit changed();
 }
 
 void UnicodeFilterPanel::SetGroups(bool shown) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 #include "unicode/unicode_filter.h"
 
@@ -20,6 +21,9 @@ class UnicodeFilterPanel : public QWidget {
 
   UnicodeFilter Filter() const;
   void SetFilter(const UnicodeFilter& filter);  // says nothing of the change
+  // The favourites, which the chooser offers first as a block of their own; a change while they
+  // are chosen is a change of the filter.
+  void SetFavourites(std::vector<char32_t> favourites);
 
  signals:
   void changed();
@@ -28,6 +32,7 @@ class UnicodeFilterPanel : public QWidget {
   void SetGroups(bool shown);
 
   QComboBox* blocks_ = nullptr;
+  std::vector<char32_t> favourites_;
   std::array<QCheckBox*, kViewGroupCount> groups_{};
 };
 

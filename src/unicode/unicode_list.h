@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTreeView>
+#include <QTableView>
 
 #include <optional>
 
@@ -10,8 +10,10 @@ namespace glyphwell {
 
 class UnicodeModel;
 
-// The Unicode view's list: one virtual list over the code points its filter admits.
-class UnicodeList : public QTreeView {
+// The Unicode view's list: one virtual list over the code points its filter admits. A table view,
+// not a tree view like the tables' lists: a tree view keeps a record of every row it lays out,
+// 6 MB for all of Unicode, where a table view's rows of one height are arithmetic.
+class UnicodeList : public QTableView {
   Q_OBJECT
 
  public:
@@ -29,10 +31,13 @@ class UnicodeList : public QTreeView {
  signals:
   // A key moved the selection to another row.
   void keyedOnto();
+  // Enter or a double-click: the row is to go on the characters to copy.
+  void appendAsked();
 
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
   void FitColumns();

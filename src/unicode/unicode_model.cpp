@@ -13,20 +13,28 @@ namespace glyphwell {
 
 UnicodeModel::UnicodeModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void UnicodeModel::SetCodePoints(std::vector<char32_t> points) {
+void UnicodeModel::SetRanges(std::vector<CodePointRange> ranges) {
   beginResetModel();
-  points_ = std::move(points);
+  ranges_ = std::move(ranges);
+  rangeRows_.assign(1, 0);
+  for (const CodePointRange& range : ranges_) rangeRows_.push_back(rangeRows_.back() + static_cast<int>(range.last - range.first + 1));
   endResetModel();
 }
 
-int UnicodeModel::RowOf(char32_t codePoint) const {
-  const auto at = std::lower_bound(points_.begin(), points_.end(), codePoint);
-  return at != points_.end() && *at == codePoint ? static_cast<int>(at - points_.begin()) : -1;
+char32_t UnicodeModel::CodePointAt(int row) const {
+  const auto after = std::upper_bound(rangeRows_.begin(), rangeRows_.end(), row);
+  const auto range = static_cast<std::size_t>(after - rangeRows_.begin() - 1);
+  return ranges_[range].first + static_cast<char32_t>(row - rangeRows_[range]);
 }
 
-int UnicodeModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(points_.size());
+int UnicodeModel::RowOf(char32_t codePoint) const {
+  const auto at = std::lower_bound(ranges_.begin(), ranges_.end(), codePoint,
+                                   [](const CodePointRange& range, char32_t c) { return range.last < c; });
+  if (at == ranges_.end() || at->first > codePoint) return -1;
+  return rangeRows_[static_cast<std::size_t>(at - ranges_.begin())] + static_cast<int>(codePoint - at->first);
 }
+
+int UnicodeModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rangeRows_.back(); }
 
 int UnicodeModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "unicode/unicode_data.h"
+
 namespace glyphwell {
 
 // The Unicode view's rows: code points in ascending order. A row's texts are made when the view
@@ -16,8 +18,10 @@ class UnicodeModel : public QAbstractTableModel {
 
   explicit UnicodeModel(QObject* parent = nullptr);
 
-  void SetCodePoints(std::vector<char32_t> points);  // ascending
-  char32_t CodePointAt(int row) const { return points_[static_cast<std::size_t>(row)]; }
+  // Every code point of the runs (ascending, with gaps between them): all of Unicode in 8 KB
+  // rather than 600 KB.
+  void SetRanges(std::vector<CodePointRange> ranges);
+  char32_t CodePointAt(int row) const;
   int RowOf(char32_t codePoint) const;  // -1 when not listed
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -26,7 +30,8 @@ class UnicodeModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  private:
-  std::vector<char32_t> points_;
+  std::vector<CodePointRange> ranges_;
+  std::vector<int> rangeRows_{0};  // the row each run starts at, and last the row count
 };
 
 }  // namespace glyphwell

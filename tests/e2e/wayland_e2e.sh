@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program as a Wayland client: Weston runs in a window of a virtual X server (a headless
 # Weston has no keyboard), keys go to that window, the clipboard is read through Wayland. A typed
-# character and a pressed key find their rows; find selects a row by a word of its name and
-# Inspect Text opens its window; Hide to System Tray without a tray leaves the
-# program running; the way out keeps the stored window place, which Wayland never tells a program.
+# character and a pressed key find their rows; find selects a row by a word of its name, and a
+# character beyond the tables by its name; Inspect Text opens its window; Hide to System Tray
+# without a tray leaves the program running; the way out keeps the stored window place, which
+# Wayland never tells a program.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 binary=$1
@@ -145,6 +146,13 @@ xdotool key ctrl+f
 xdotool type --delay 60 'copyright'
 xdotool key Escape
 expect_clipboard 169 "finding copyright"
+give_keyboard_to_program
+# Beyond the tables: Enter takes the character on show in the Unicode view.
+xdotool key ctrl+f
+xdotool type --delay 60 'snowman'
+xdotool key Return
+expect_clipboard '☃' "finding snowman"
+xdotool key Escape
 give_keyboard_to_program
 # Inspect Text opens its own window, which takes the keyboard, and Escape closes it.
 entries=$(log_count '] wl_keyboard@[0-9]*\.enter(')

@@ -54,7 +54,8 @@ class FindBarTest : public QObject {
     QCOMPARE(Field()->text(), QStringLiteral("em dash"));
     QVERIFY(window_->findChild<QLineEdit*>("txtFastSearchASCIIHTML")->text().isEmpty());
     QCOMPARE(SelectedCode(TableKind::Ascii), 151);
-    QCOMPARE(Count(), QStringLiteral("1 of 2"));
+    // The two table rows, then the dashes beyond the tables (the em dash itself is row 151 already).
+    QCOMPARE(Count(), QStringLiteral("1 of 6"));
     // Every match on the way ("e", "em", ...) was only shown: the clipboard is the user's still.
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
     QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QStringLiteral("EM DASH"));
@@ -62,12 +63,12 @@ class FindBarTest : public QObject {
     // Enter takes the row on show, and Copy On Select copies it, once; the next Enter steps on.
     QTest::keyClick(Field(), Qt::Key_Return);
     QCOMPARE(state_->OpenedTable, TableKind::Ascii);
-    QCOMPARE(Count(), QStringLiteral("1 of 2"));
+    QCOMPARE(Count(), QStringLiteral("1 of 6"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("151"));
     QTest::keyClick(Field(), Qt::Key_Return);
     QCOMPARE(state_->OpenedTable, TableKind::Html);
     QCOMPARE(SelectedCode(TableKind::Html), 151);
-    QCOMPARE(Count(), QStringLiteral("2 of 2"));
+    QCOMPARE(Count(), QStringLiteral("2 of 6"));
     QVERIFY(Field()->hasFocus());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("&#151;"));
     QTest::keyClick(Field(), Qt::Key_Return, Qt::ShiftModifier);

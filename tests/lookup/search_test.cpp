@@ -189,6 +189,9 @@ class SearchTest : public QObject {
     QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << QStringLiteral("\x7f") << -1;
     QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << QStringLiteral("\x7f") << -1;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << QStringLiteral("\b") << 8;
+    // A key with Alt types nothing, though Qt hands Alt+Z the text "z"; Ctrl+D types EOT.
+    QTest::newRow("Alt+Z") << int(Qt::Key_Z) << int(Qt::AltModifier) << QStringLiteral("z") << -1;
+    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << int(Qt::ControlModifier) << QStringLiteral("\x04") << 4;
   }
   void deleteInAListSearchesNothing() {
     QFETCH(int, key);

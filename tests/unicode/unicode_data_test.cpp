@@ -40,6 +40,22 @@ TEST(AssignedCodePoints, AreEveryCodePointIcuAssigns) {
   }
 }
 
+TEST(AssignedRanges, AreTheListInRunsWithGapsBetween) {
+  std::vector<char32_t> expanded;
+  const auto ranges = AssignedRanges();
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    ASSERT_LE(ranges[i].first, ranges[i].last);
+    if (i > 0) {
+      ASSERT_GT(ranges[i].first, ranges[i - 1].last + 1);
+    }
+    for (char32_t c = ranges[i].first; c <= ranges[i].last; ++c) expanded.push_back(c);
+  }
+  const auto assigned = AssignedCodePoints();
+  EXPECT_TRUE(std::equal(expanded.begin(), expanded.end(), assigned.begin(), assigned.end()));
+  for (const char32_t c : {U'A', U'\u2603', U'\U0001F600', U'\U000E01EF'}) EXPECT_TRUE(IsAssigned(c));
+  for (const char32_t c : {0x0378u, 0xE000u, 0xD800u, 0xFFFFu, 0x110000u}) EXPECT_FALSE(IsAssigned(c));
+}
+
 TEST(UnicodeBlocks, CoverEachAssignedCodePointInOrder) {
   const auto blocks = UnicodeBlocks();
   ASSERT_FALSE(blocks.empty());

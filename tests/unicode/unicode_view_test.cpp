@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 #include "find/find_bar.h"
 #include "support/program_folder.h"
 #include "tables/tables_panel.h"
+#include "unicode/collect_panel.h"
+#include "unicode/kept_characters.h"
 #include "unicode/unicode_data.h"
 #include "unicode/unicode_list.h"
 #include "unicode/unicode_model.h"
@@ -63,6 +66,13 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     QVERIFY(window_->findChild<QWidget*>("fraCopyUnicode")->isVisible());
     QVERIFY(!window_->findChild<QWidget*>("fraCopyASCII")->isVisible());
     QVERIFY(window_->findChild<QWidget*>("fraUnicodeFilter")->isVisible());
+    // Tab goes down the page, then to the filters on the right.
+    QTest::keyClick(List(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lstRecent"));
+    window_->findChild<QWidget*>("cmdCopyAll")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmbUnicodeBlock"));
+    List()->setFocus();
     const QModelIndex snowman = List()->Rows().index(List()->Rows().RowOf(0x2603), 0);
     QCOMPARE(snowman.siblingAtColumn(UnicodeModel::CodeColumn).data().toString(), QStringLiteral("U+2603"));
     QCOMPARE(snowman.siblingAtColumn(UnicodeModel::NameColumn).data().toString(), QStringLiteral("SNOWMAN"));
@@ -91,7 +101,7 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     QCOMPARE(List()->SelectedCodePoint().value_or(0), U'\u2190');
     QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QStringLiteral("LEFTWARDS ARROW"));
 
-    blocks->setCurrentIndex(0);
+    blocks->setCurrentIndex(blocks->findText(QStringLiteral("All blocks")));
     window_->findChild<QPushButton*>("cmdUnicodeDeselectAll")->click();
     QCOMPARE(List()->Rows().rowCount(), 0);
     QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->isVisible(), false);
@@ -108,7 +118,7 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     OpenView();
     StepOnto(0x2603);
     QCOMPARE(Clipboard(), QStringLiteral("☃"));
-    QCOMPARE(Status(), QStringLiteral("Copied as Character: ☃"));
+    QCOMPARE(Status(), QStringLiteral("Copied as Character: ☃ (U+2603)"));
     QTRY_COMPARE(window_->findChild<QLabel*>("nameLabel")->text(), QStringLiteral("SNOWMAN"));
 
     QComboBox* forms = Combo("cmbCopyUnicode");
@@ -134,7 +144,7 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     QCOMPARE(List()->SelectedCodePoint().value_or(0), U'\u2192');
     QVERIFY(window_->findChild<QCheckBox*>("chkUnicodeSymbols")->isChecked());
     QCOMPARE(Clipboard(), QStringLiteral("→"));
-    QCOMPARE(Status(), QStringLiteral("Copied as Character: →"));
+    QCOMPARE(Status(), QStringLiteral("Copied as Character: → (U+2192)"));
 
     // A character of the tables stays in them; private use is in no view.
     window_->Tables().setCurrentIndex(0);
@@ -203,6 +213,34 @@ class UnicodeViewTest : public QObject, public ProgramFolder {
     // Moved off it, the row is one code point again.
     StepOnto(0x1F46A);
     QCOMPARE(Clipboard(), QStringLiteral("U+1F46A"));
+  }
+
+  // The window's side of favourites, Recent and the characters to copy (tests/unicode's keep tests
+  // hold the panels themselves): Ctrl+D stars the row on show, the chooser lists the stars first,
+  // Enter appends the row, and a copy from the view goes to Recent.
+  void keepsWhatTheViewShows() {
+    OpenView();
+    StepOnto(0x2603);
+    QTest::keyClick(List(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(window_->Kept().Favourites(), std::vector<char32_t>{0x2603});
+    QCOMPARE(Status(), QStringLiteral("Added to Favourites: ☃ U+2603 SNOWMAN"));
+    QTest::keyClick(List(), Qt::Key_Return);
+    StepOnto(0x2605);
+    QTest::keyClick(List(), Qt::Key_Return);
+    QCOMPARE(window_->Collect()->Text(), std::u32string(U"\u2603\u2605"));
+    QCOMPARE(window_->Kept().Recent().front(), std::u32string(U"\u2605"));
+
+    QComboBox* blocks = Combo("cmbUnicodeBlock");
+    QCOMPARE(blocks->itemText(0), QStringLiteral("Favourites"));
+    blocks->setCurrentIndex(0);
+    QCOMPARE(List()->Rows().rowCount(), 1);
+    QCOMPARE(List()->SelectedCodePoint().value_or(0), U'\u2603');
+    // A star taken away leaves the favourites' list at once.
+    QTest::keyClick(List(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(List()->Rows().rowCount(), 0);
+    // The key table has no character to star.
+    window_->Tables().setCurrentIndex(2);
+    QVERIFY(!window_->findChild<QAction*>("mnuFavourite")->isEnabled());
   }
 
   void theViewOpenAtShutdownComesBack() {
