@@ -21,8 +21,16 @@ lines=$'\u2603 U+2603 SNOWMAN\n\u2604 U+2604 COMET'
 
 start_program
 click_for_keyboard "$win" 300 400 || { echo "a click on the table did not give the main window the keyboard"; exit 1; }
-xdotool key F3
-xdotool type --delay 50 $'\u2603'
+# xdotool types a character beyond the keymap by mapping it to a spare key for a moment; a program
+# slow to read the new map (under the sanitizers) may miss it, so a lost snowman is typed once more.
+type_snowman() {
+  xdotool key F3
+  xdotool type --delay 50 $'\u2603'
+  wait_until 5 clipboard_is $'\u2603' && return 0
+  xdotool key F3
+  xdotool type --delay 50 $'\u2603'
+}
+type_snowman
 expect_clipboard $'\u2603' "a snowman typed into the fast search"
 xdotool key ctrl+d Return Down
 expect_clipboard $'\u2604' "Down after the snowman"
@@ -43,8 +51,8 @@ start_program
 click_for_keyboard "$win" 520 75 || { echo "a click on the window did not give it the keyboard"; exit 1; }
 xdotool key alt+y
 expect_clipboard "$lines" "Copy All after a restart"
-xdotool key alt+a F3
-xdotool type --delay 50 $'\u2603'
+xdotool key alt+a
+type_snowman
 expect_clipboard $'\u2603' "the snowman again"
 xdotool key ctrl+d
 exit_via_file_menu "$win" "$pid" || fail "File, Exit did not end the program"
